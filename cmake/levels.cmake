@@ -1,0 +1,10 @@
+# Finds the rooms. Sets LEVEL_IDS to their two-digit numbers, as the folders under levels/ spell them.
+file(GLOB room_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/levels/level*/room.cpp)
+set(LEVEL_IDS "")
+foreach(source IN LISTS room_sources)
+    string(REGEX REPLACE ".*/level([0-9]+)/room.cpp" "\\1" id ${source})
+    math(EXPR number ${id})
+    if(NOT LATCHWICK_LEVELS OR number IN_LIST LATCHWICK_LEVELS)
+        list(APPEND LEVEL_IDS ${id})
+    endif()
+endforeach()
