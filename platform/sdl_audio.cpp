@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -35,25 +37,49 @@ struct Free {
 using Effect = std::unique_ptr<Mix_Chunk, Free>;
 using Music = std::unique_ptr<Mix_Music, Free>;
 
+/// Discards standard error for as long as it lives.
+class Hush {
+public:
+    Hush() : saved_(dup(STDERR_FILENO)) {
+        const int nowhere = saved_ < 0 ? -1 : open("/dev/null", O_WRONLY);
+        if (nowhere < 0) return;
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    Hush(const Hush&) = delete;
+    Hush& operator=(const Hush&) = delete;
+    ~Hush() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_;
+};
+
 /// SDL's sound system and the mixer on it, open for as long as this lives.
 class Device {
 public:
-    Device()
-        : started_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0),
-          open_(started_ && Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereo, bufferFrames, nullptr, 0) == 0) {}
+    Device() {
+        const Hush hush;  // ALSA prints eight lines of its own about a missing card.
+        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereo, bufferFrames, nullptr, 0) == 0;
+    }
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
     ~Device() {
-        if (open_) Mix_CloseAudio();
+        // After a failure the sound system is left to SDL_Quit: closing it takes 100 ms, ahead of the first frame.
+        if (!open_) return;
+        Mix_CloseAudio();
         Mix_Quit();
-        if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     [[nodiscard]] bool isOpen() const { return open_; }
 
 private:
-    bool started_;
-    bool open_;
+    bool open_ = false;
 };
 
 /// Names come from packages. Without dots and separators they cannot lead out of the folder.

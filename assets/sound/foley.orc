@@ -81,9 +81,10 @@ endin
 
 ; Bubbles in a vessel that fills.                        level, first and last pitch in Hz, bubbles a second
 instr Stream
+    kLevel linen p4, 0.05, p3, p3 / 3
+    kHertz expon p5, p3, p6
     if metro:k(p7 * (1 + randh:k(0.6, 30))) == 1 then
-        kLevel = p4 * random:k(0.3, 1) * linen:k(1, 0.05, p3, p3 / 3)
-        schedulek "Bubble", 0, random:k(0.05, 0.12), kLevel, expon:k(p5, p3, p6) * random:k(0.7, 1.5)
+        schedulek "Bubble", 0, random:k(0.05, 0.12), kLevel * random:k(0.3, 1), kHertz * random:k(0.7, 1.5)
     endif
 endin
 

@@ -71,7 +71,8 @@ TEST_F(Mixer, ReportsOnceWhatIsMissingDamagedOrOutsideTheFolder) {
 }
 
 TEST(NoSoundDevice, IsSaidOnceAndTheGameRunsSilent) {
-    SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "alsa", 1);
+    SDL_setenv("AUDIODEV", "no-such-card", 1);
     CaptureStderr();
     const auto audio = openAudio(soundsFolder);
     EXPECT_EQ(audio->play("snd1", 1), Audio::Channel::none);
@@ -79,6 +80,7 @@ TEST(NoSoundDevice, IsSaidOnceAndTheGameRunsSilent) {
     const std::string said = GetCapturedStderr();
     EXPECT_THAT(said, HasSubstr("no sound device"));
     EXPECT_EQ(std::ranges::count(said, '\n'), 1);
+    SDL_Quit();
 }
 
 }  // namespace

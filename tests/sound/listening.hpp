@@ -40,7 +40,6 @@ protected:
         SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
         SDL_setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
         SDL_setenv("SDL_DISKAUDIODELAY", "1", 1);
-        SDL_LogSetOutputFunction(nullptr, nullptr);
         audio.reset();
         audio = openAudio(folder);
         ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
