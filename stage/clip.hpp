@@ -84,21 +84,21 @@ public:
     // Looks
 
     bool visible() const { return visible_; }
-    void setVisible(bool visible);
+    void setVisible(bool visible) { visible_ = visible; }
     void show() { setVisible(true); }
     void hide() { setVisible(false); }
     /// It and all its parents are visible, and there on the frames now shown.
     bool shown() const;
     /// Of its origin, in its parent's units.
     Point position() const { return position_; }
-    void setPosition(Point position);
+    void setPosition(Point position) { position_ = position; }
     float get(Property property) const;
     void set(Property property, float value);
     bool glowing() const { return glowing_; }
-    void setGlow(bool glowing);
+    void setGlow(bool glowing) { glowing_ = glowing; }
     /// For a clip with digits; it can show nothing else.
     const std::string& text() const { return text_; }
-    void setText(std::string text);
+    void setText(std::string text) { text_ = std::move(text); }
     /// In stage units, whether it is visible or not.
     Rect bounds() const;
     Matrix toStage() const;
@@ -143,6 +143,7 @@ private:
     void advanceFrame();
     void fire(Event event);
     void retire();
+    const Picture& picture(int index) const { return package_->pictures[static_cast<std::size_t>(index)]; }
     int drivingFrame() const;
     bool present() const;
     Pose pose() const;

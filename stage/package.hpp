@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -86,7 +85,7 @@ struct Package {
 std::shared_ptr<const Package> loadPackage(const std::filesystem::path& path);
 
 /// The bytes of a package file, and back again. Decoding trusts nothing and throws PackageError.
-std::string encodePackage(const Package& package);
+std::string encodePackage(Package package);
 Package decodePackage(std::string_view bytes);
 
 /// Puts the file's header and checksum in front of a package's contents.
