@@ -57,7 +57,8 @@ bool hides(const Sprite& sprite, const Rect& area) {
 Painter::Painter(int width, int height)
     : width_(width),
       height_(height),
-      toCanvas_(Matrix::scaling(static_cast<float>(width) / stageRect.width, static_cast<float>(height) / stageRect.height)),
+      toCanvas_(
+          Matrix::scaling(static_cast<float>(width) / stageRect.width, static_cast<float>(height) / stageRect.height)),
       pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)),
       canvas_(pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height, pixels_.data(), width * 4)),
       cache_({toCanvas_.a, toCanvas_.d}) {}
@@ -96,7 +97,8 @@ Rect Painter::paint(const Clip& root) {
     const Rect onStage = toCanvas_.inverse().value_or(Matrix{})(changed);
     const auto cover = std::find_if(shown_->rbegin(), shown_->rend(), [&](auto& s) { return hides(s, onStage); });
     composite(PIXMAN_OP_SRC, flatColour(0.02F, 0.016F, 0.06F, 1).get(), nullptr, canvas_.get(), changed);
-    for (auto sprite = cover == shown_->rend() ? shown_->begin() : cover.base() - 1; sprite != shown_->end(); ++sprite) {
+    for (auto sprite = cover == shown_->rend() ? shown_->begin() : cover.base() - 1; sprite != shown_->end();
+         ++sprite) {
         draw(*sprite, changed);
     }
     return changed;
@@ -120,8 +122,8 @@ void Painter::draw(const Sprite& sprite, const Rect& within) {
         constexpr int stamps = 16;
         const PixmanImage white = flatColour(1, 1, 1, 0.45F * sprite.opacity);
         for (int i = 0; i < stamps; ++i) {
-            const Point offset = Matrix::rotation(360.F * static_cast<float>(i) / stamps)(
-                Point{i % 2 == 0 ? glowRadius : glowRadius / 2, 0});
+            const Point offset = Matrix::rotation(360.F * static_cast<float>(i) /
+                                                  stamps)(Point{i % 2 == 0 ? glowRadius : glowRadius / 2, 0});
             if (place(image, Matrix::translation(toCanvas_(offset)) * toCanvas)) {
                 composite(PIXMAN_OP_OVER, white.get(), image, canvas_.get(), area);
             }

@@ -35,7 +35,8 @@ Clip& Clip::add(const std::shared_ptr<const Package>& package, std::string_view 
 }
 
 Clip& Clip::addEmpty(std::string name, int frames) {
-    const auto package = std::make_shared<const Package>(Package{.views = {{.name = std::move(name), .frames = frames}}});
+    const auto package =
+        std::make_shared<const Package>(Package{.views = {{.name = std::move(name), .frames = frames}}});
     return adopt(package, package->views.front());
 }
 
@@ -262,7 +263,8 @@ void Clip::after(Duration delay, Action action) {
 void Clip::tween(Property property, float to, Duration duration, Action done) {
     if (retired_) return;
     std::erase_if(stage_.tweens_, [&](const auto& tween) { return tween.clip == this && tween.property == property; });
-    stage_.tweens_.push_back({this, property, get(property), to, stage_.now(), stage_.now() + duration, std::move(done)});
+    stage_.tweens_.push_back(
+        {this, property, get(property), to, stage_.now(), stage_.now() + duration, std::move(done)});
 }
 
 void Clip::cancelPending() {

@@ -36,8 +36,8 @@ Pose poseAt(std::span<const Keyframe> keys, int frame) {
     const float progress =
         ease(next->easing, static_cast<float>(frame - last.frame) / static_cast<float>(next->frame - last.frame));
     Pose pose;
-    for (const auto value : {&Pose::x, &Pose::y, &Pose::turn, &Pose::scaleX, &Pose::scaleY, &Pose::skewX, &Pose::skewY,
-                             &Pose::opacity}) {
+    for (const auto value :
+         {&Pose::x, &Pose::y, &Pose::turn, &Pose::scaleX, &Pose::scaleY, &Pose::skewX, &Pose::skewY, &Pose::opacity}) {
         pose.*value = std::lerp(last.pose.*value, next->pose.*value, progress);
     }
     return pose;
