@@ -1,0 +1,192 @@
+#include "platform/window.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/input.hpp"
+#include "platform/painter.hpp"
+
+namespace latchwick {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+/// The art is baked no finer than this.
+constexpr SDL_Point largestCanvas{1600, 960};
+constexpr SDL_Point smallestWindow{400, 240};
+/// A tween is redrawn this often at most; waiting for the display's refresh makes up the rest.
+constexpr Duration tweenStep = 4ms;
+/// After a longer stall than this, animations carry on where they were instead of jumping to their end.
+constexpr Duration longestLag = 250ms;
+
+template <auto destroy>
+struct Destroyer {
+    void operator()(auto* handle) const { destroy(handle); }
+};
+template <class T, auto destroy>
+using Handle = std::unique_ptr<T, Destroyer<destroy>>;
+
+template <class T>
+T* checked(T* handle) {
+    if (handle == nullptr) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    return handle;
+}
+
+struct Video {
+    Video() {
+#if defined(__linux__) && !defined(__ANDROID__)
+        // Left to itself SDL falls back on a display that nobody sees, and Wayland complains where it is not set up.
+        const bool wayland = std::getenv("XDG_RUNTIME_DIR") != nullptr;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+#endif
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            throw std::runtime_error(std::string("there is no display: ") + SDL_GetError());
+        }
+    }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video() {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+/// The stage's own size, or half as large again where the desktop has room for that.
+SDL_Point firstSize() {
+    constexpr SDL_Point large{1200, 720};
+    constexpr int margin = 80;
+    SDL_Rect desktop{};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    if (desktop.w >= large.x + margin && desktop.h >= large.y + margin) return large;
+    return {static_cast<int>(stageRect.width), static_cast<int>(stageRect.height)};
+}
+
+/// Sleeps until there is an event, or for as long as neither the stage nor the idle threshold needs attention.
+void awaitEvent(std::optional<Duration> stageDue, std::optional<Duration> idleDue) {
+    if (stageDue == Duration::zero()) stageDue = tweenStep;
+    if (!stageDue && !idleDue) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    const Duration due = std::min(stageDue.value_or(Duration::max()), idleDue.value_or(Duration::max()));
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(due).count()));
+}
+
+}  // namespace
+
+/// SDL's side of the window: it shows the painter's canvas.
+class Window::Display {
+public:
+    explicit Display(const std::string& title) {
+        const SDL_Point size = firstSize();
+        window_.reset(checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                               size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)));
+        SDL_SetWindowMinimumSize(window_.get(), smallestWindow.x, smallestWindow.y);
+        renderer_.reset(checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC)));
+        SDL_StopTextInput();  // nothing is ever typed
+    }
+
+    SDL_Point size() const {
+        SDL_Point size{};
+        SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+        return size;
+    }
+
+    void handle(const SDL_Event& event) {
+        if (event.type == SDL_RENDER_DEVICE_RESET) painter_.reset();
+        if (event.type != SDL_WINDOWEVENT) return;
+        stale_ |= event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    }
+
+    void show(const Clip& root) {
+        if (stale_ || !painter_) fitCanvas();
+        const Rect changed = painter_->paint(root);
+        if (!changed.empty()) upload(changed);
+        if (changed.empty() && !stale_) return;
+        stale_ = false;
+        SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+        SDL_RenderPresent(renderer_.get());
+    }
+
+    bool prepareAhead() { return painter_->prepareAhead(); }
+
+    void showHandCursor(bool hand) {
+        SDL_Cursor* wanted = hand && hand_ ? hand_.get() : SDL_GetDefaultCursor();
+        if (wanted != SDL_GetCursor()) SDL_SetCursor(wanted);
+    }
+
+private:
+    void fitCanvas() {
+        SDL_Point size{};
+        SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+        size = {std::clamp(size.x, 1, largestCanvas.x), std::clamp(size.y, 1, largestCanvas.y)};
+        if (painter_ && painter_->width() == size.x && painter_->height() == size.y) return;
+        painter_.emplace(size.x, size.y);
+        texture_.reset(checked(
+            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y)));
+    }
+
+    void upload(const Rect& changed) {
+        const SDL_Rect area{static_cast<int>(changed.x), static_cast<int>(changed.y), static_cast<int>(changed.width),
+                            static_cast<int>(changed.height)};
+        const std::uint32_t* first = &painter_->pixels()[static_cast<std::size_t>(area.y) * painter_->width() + area.x];
+        SDL_UpdateTexture(texture_.get(), &area, first, painter_->width() * static_cast<int>(sizeof *first));
+    }
+
+    Video video_;
+    Handle<SDL_Window, SDL_DestroyWindow> window_;
+    Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    Handle<SDL_Texture, SDL_DestroyTexture> texture_;
+    Handle<SDL_Cursor, SDL_FreeCursor> hand_{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
+    std::optional<Painter> painter_;
+    bool stale_ = true;  ///< the window no longer shows the texture
+};
+
+Window::Window(const std::string& title) : display_(std::make_unique<Display>(title)) {}
+
+Window::~Window() = default;
+
+void Window::run(Stage& stage, const DeviceEvents& events) {
+    Input input(stage, events);
+    const SDL_Point size = display_->size();
+    input.setWindowSize(size.x, size.y);
+
+    auto last = Clock::now();
+    const auto sinceLast = [&last] { return std::chrono::duration_cast<Duration>(Clock::now() - last); };
+    while (open_) {
+        display_->show(stage.root());
+        display_->showHandCursor(input.wantsHandCursor());
+
+        const std::optional<Duration> due = stage.timeToNextChange();
+        if (due) {
+            // Drawing has used up some of the wait.
+            awaitEvent(*due == Duration::zero() ? *due : std::max(*due - sinceLast(), Duration{1}), input.timeToIdle());
+        } else if (input.pressing() || !display_->prepareAhead()) {
+            awaitEvent(std::nullopt, input.timeToIdle());
+        }
+
+        const Duration elapsed = sinceLast();
+        last += elapsed;
+        stage.advance(std::min(elapsed, due.value_or(Duration::zero()) + longestLag));
+        input.advance(elapsed);
+
+        for (SDL_Event event; open_ && SDL_PollEvent(&event) != 0;) {
+            if (event.type == SDL_QUIT) close();
+            display_->handle(event);
+            input.handle(event);
+            stage.advance(Duration::zero());  // timers without delay run before anything is drawn
+        }
+    }
+}
+
+}  // namespace latchwick

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/device_events.hpp"
+#include "stage/stage.hpp"
+
+namespace latchwick {
+
+/// The game's window and its event loop. It draws only what changes, and sleeps while nothing does.
+class Window {
+public:
+    /// Throws std::runtime_error, with one line, when there is no display.
+    explicit Window(const std::string& title);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// Shows the stage and drives it by the real clock and pointer, until the player or `close` ends it.
+    void run(Stage& stage, const DeviceEvents& events = {});
+    void close() { open_ = false; }
+
+private:
+    class Display;
+
+    std::unique_ptr<Display> display_;
+    bool open_ = true;
+};
+
+}  // namespace latchwick
