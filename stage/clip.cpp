@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "stage/stage.hpp"
+#include "stage/tree_search.hpp"
 
 namespace latchwick {
 
@@ -40,21 +41,8 @@ Clip& Clip::addEmpty(std::string name, int frames) {
     return adopt(package, package->views.front());
 }
 
-Clip* Clip::findName(std::string_view name) {
-    std::vector<Clip*> queue{this};
-    for (std::size_t next = 0; next < queue.size(); ++next) {
-        for (const auto& child : queue[next]->children_) {
-            if (child->name() == name) return child.get();
-            if (!child->children_.empty()) queue.push_back(child.get());
-        }
-    }
-    return nullptr;
-}
-
 Clip* Clip::find(std::string_view path) {
-    const std::size_t dot = path.find('.');
-    Clip* first = path.empty() || dot == 0 ? nullptr : findName(path.substr(0, dot));
-    return first && dot != std::string_view::npos ? first->find(path.substr(dot + 1)) : first;
+    return findByPath(*this, path, &Clip::children_, &Clip::name);
 }
 
 Clip& Clip::operator[](std::string_view path) {

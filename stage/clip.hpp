@@ -138,7 +138,6 @@ private:
     Clip(Stage& stage, Clip* parent, std::shared_ptr<const Package> package, const Node& node);
 
     Clip& adopt(const std::shared_ptr<const Package>& package, const Node& node);
-    Clip* findName(std::string_view name);
     void enter(int frame, bool playing);
     void advanceFrame();
     void fire(Event event);

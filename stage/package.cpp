@@ -8,6 +8,8 @@
 #include <cmath>
 #include <fstream>
 
+#include "stage/tree_search.hpp"
+
 namespace latchwick {
 namespace {
 
@@ -195,6 +197,10 @@ std::string readFile(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+const Node* Node::find(std::string_view path) const {
+    return findByPath(*this, path, &Node::children, &Node::name);
+}
 
 const Node& Package::view(std::string_view name) const {
     const auto found = std::ranges::find(views, name, &Node::name);

@@ -65,6 +65,9 @@ struct Node {
     bool solid = false;     ///< takes presses even when nothing is armed
     bool additive = false;  ///< light
     std::vector<Node> children;
+
+    /// A name at any depth, the shallowest first, or a dotted path of such names. Null when there is none.
+    const Node* find(std::string_view path) const;
 };
 
 class PackageError : public std::runtime_error {

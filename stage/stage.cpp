@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <utility>
 
 namespace latchwick {
@@ -32,6 +33,10 @@ private:
 Stage::Stage(Audio& audio) : audio_(audio), root_(new Clip(*this, nullptr, nullptr, rootNode)) {}
 
 Stage::~Stage() = default;
+
+void Stage::trace(std::string_view line) const {
+    if (trace_) *trace_ << line << '\n';
+}
 
 // The pointer
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,6 +28,10 @@ public:
 
     Clip& root() const { return *root_; }
     Audio& audio() const { return audio_; }
+
+    /// Debug output, a line at a time. It goes nowhere until it is given a stream.
+    void trace(std::string_view line) const;
+    void traceTo(std::ostream& stream) { trace_ = &stream; }
 
     // The pointer, in stage units
 
@@ -85,6 +90,7 @@ private:
     void forget(const Clip& within);
 
     Audio& audio_;
+    std::ostream* trace_ = nullptr;
     std::unique_ptr<Clip> root_;
     std::vector<std::unique_ptr<Clip>> removed_;  ///< kept until dispatch has unwound
     std::vector<Clip*> playing_;

@@ -1,0 +1,102 @@
+#include "engine/clips.hpp"
+
+namespace latchwick {
+namespace {
+
+constexpr int companionCue = 8;
+
+void atFrame(Room& room, View view, const std::string& name, int frame, const std::function<void(Clip&)>& script) {
+    room.require(view, name, frame);
+    room.onCreate(view, name,
+                  [frame, script](Clip& clip) { clip.addFrameScript(frame, [&clip, script] { script(clip); }); });
+}
+
+void locksBetween(Room& room, View view, const std::string& name, int first, int end) {
+    atFrame(room, view, name, first, [&room](Clip&) { room.lock(); });
+    atFrame(room, view, name, end, [&room](Clip&) { room.unlock(); });
+}
+
+}  // namespace
+
+void viewrestore(Room& room, View view, const std::string& clip, int frame, const Flags& flags) {
+    room.require(view, clip, frame);
+    room.onAnyEntry([&room, clip, frame, flags] {
+        if (!room.allSet(flags)) return;
+        if (Clip* shown = room.scene().find(clip)) shown->gotoAndStop(frame);
+    });
+}
+
+void shownBy(Room& room, View view, const std::string& clip, Flag flag) {
+    room.onCreate(view, clip, [&room, flag](Clip& created) { created.setVisible(room.isSet(flag)); });
+}
+
+void stopclip(Room& room, View view, const std::string& clip, const std::vector<Rest>& rests) {
+    for (const Rest& rest : rests) twoframeholder(room, view, clip, {.end = rest.frame, .open = {rest.flag}});
+}
+
+void twoframeholder(Room& room, View view, const std::string& clip, const Opening& opening) {
+    for (const Item& item : opening.items) {
+        room.require(view, clip + '.' + item.clip);
+        room.inventory().clip(item.slot);
+    }
+    atFrame(room, view, clip, opening.end, [&room, items = opening.items](Clip& opened) {
+        opened.stop();
+        for (const Item& item : items) {
+            // A copy in another view need not show the item.
+            if (Clip* inside = opened.find(item.clip)) room.inventory().arm(*inside, item);
+        }
+    });
+    if (!opening.open.empty()) viewrestore(room, view, clip, opening.end, opening.open);
+}
+
+void holder(Room& room, View view, const std::string& clip, const Opening& opening) {
+    locksBetween(room, view, clip, 2, opening.end);
+    twoframeholder(room, view, clip, opening);
+}
+
+void lockanim(Room& room, View view, const std::string& clip, int end, const Flags& played) {
+    holder(room, view, clip, {.end = end, .open = played});
+}
+
+void twostageclip(Room& room, View view, const std::string& clip, Flag firstStage, const Opening& opening) {
+    stopclip(room, view, clip, {{2, firstStage}});
+    locksBetween(room, view, clip, 3, opening.end);
+    twoframeholder(room, view, clip, opening);
+}
+
+void movesOnce(Room& room, View view, const std::string& clip, Motion motion, Flag moved) {
+    if (motion.locks) locksBetween(room, view, clip, motion.from, motion.rest);
+    stopclip(room, view, clip, {{motion.rest, moved}});
+}
+
+Rule& click(Room& room, View view, const std::string& clip) {
+    room.require(view, clip);
+    Rule& rule = Rule::make(room, view);
+    room.onEntry(view, [&room, &rule, clip] {
+        if (rule.spent()) return;
+        Clip& target = room.scene()[clip];
+        armClick(target, [&rule, &target] {
+            rule.run();
+            if (rule.spent()) target.off(Event::click);
+        });
+    });
+    return rule;
+}
+
+Rule& clickopen(Room& room, View view, const std::string& clip, Flag opened) {
+    return click(room, view, clip).unless(opened).play(clip).set(opened);
+}
+
+void chainanim(Room& room, View view, const std::string& clip, int frame, const std::string& next) {
+    const Rule& link = Rule::make(room, view).play(next);
+    atFrame(room, view, clip, frame, [&link](Clip&) { link.run(); });
+}
+
+void exitdoor(Room& room, Exit exit) {
+    const std::string door = room.form().exitDoor;
+    lockanim(room, mainview, door, exit.end);
+    if (exit.companion) chainanim(room, mainview, door, companionCue, "gh");
+    atFrame(room, mainview, door, exit.end, [&room](Clip&) { room.endLevel(); });
+}
+
+}  // namespace latchwick

@@ -1,0 +1,68 @@
+#pragma once
+
+// The standard kinds of scene clip. Each is declared with the view in which it is played. Its copies in other views
+// follow by themselves: on every entry, whatever shows it is sent to the frame that the flags call for.
+
+#include "engine/rule.hpp"
+
+namespace latchwick {
+
+/// Sends the clip to that frame on entry when all the flags are set. Of several restores, the last that applies holds.
+void viewrestore(Room& room, View view, const std::string& clip, int frame, const Flags& flags);
+/// The clip is hidden on entry until the flag is set.
+void shownBy(Room& room, View view, const std::string& clip, Flag flag);
+
+struct Rest {
+    int frame;
+    Flag flag;
+};
+/// A plain clip that stops at these frames, lowest first, and is restored to the highest whose flag is set.
+void stopclip(Room& room, View view, const std::string& clip, const std::vector<Rest>& rests);
+
+struct Opening {
+    int end;
+    Items items;
+    Flags open;  ///< restores it to its end; without flags it is never restored
+};
+/// Locks the room from frame 2 to its end, where it stops and offers its items.
+void holder(Room& room, View view, const std::string& clip, const Opening& opening);
+/// A holder without items.
+void lockanim(Room& room, View view, const std::string& clip, int end, const Flags& played = {});
+/// A holder that takes no lock.
+void twoframeholder(Room& room, View view, const std::string& clip, const Opening& opening);
+/// Rests at frame 2 after its first stage, and opens as a holder from frame 3.
+void twostageclip(Room& room, View view, const std::string& clip, Flag firstStage, const Opening& opening);
+
+/// How a small part changes, once, when its flag is set.
+struct Motion {
+    int rest = 2;
+    bool locks = false;
+    int from = 2;
+
+    constexpr Motion startingAt(int frame) const { return {rest, locks, frame}; }
+};
+inline constexpr Motion jumps{};
+constexpr Motion playsTo(int rest) {
+    return {rest, false};
+}
+constexpr Motion locksUntil(int rest) {
+    return {rest, true};
+}
+/// The stop clip or lock animation that such a motion calls for.
+void movesOnce(Room& room, View view, const std::string& clip, Motion motion, Flag moved);
+
+/// A click on the clip runs the rule, for as long as the rule can run.
+Rule& click(Room& room, View view, const std::string& clip);
+/// The first click plays the clip from frame 2 and sets the flag.
+Rule& clickopen(Room& room, View view, const std::string& clip, Flag opened);
+/// At that frame, the clip plays `next` from frame 2.
+void chainanim(Room& room, View view, const std::string& clip, int frame, const std::string& next);
+
+struct Exit {
+    int end = 30;
+    bool companion = false;  ///< `gh` plays along from the door's frame 8
+};
+/// The lock animation on the main view whose end is the end of the level.
+void exitdoor(Room& room, Exit exit = {});
+
+}  // namespace latchwick

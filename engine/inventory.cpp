@@ -1,0 +1,62 @@
+#include "engine/inventory.hpp"
+
+#include <algorithm>
+
+#include "engine/room.hpp"
+
+namespace latchwick {
+namespace {
+
+constexpr std::string_view pickupSound = "snd2";
+
+}  // namespace
+
+Clip& Inventory::clip(Slot slot) {
+    if (const auto known = pockets_.find(slot); known != pockets_.end()) return *known->second.slot;
+    Clip& fresh = strip_[numbered(room_.form().slotFamily, slot.number)];
+    pockets_.emplace(slot, Pocket{&fresh, fresh.position()});
+    fresh.hide();
+    fresh.setHandCursor(true);
+    fresh.on(Event::press, [this, slot] { mpress(slot); });
+    fresh.on(Event::release, [this, slot] { mless(slot); });
+    fresh.on(Event::cancel, [this, slot] { goHome(slot); });
+    return fresh;
+}
+
+void Inventory::mpress(Slot slot) {
+    clip(slot).raise();
+    clip(slot).startDrag();
+}
+
+void Inventory::mless(Slot slot) {
+    for (const auto& rule : dropRules_) rule(slot);
+    goHome(slot);
+}
+
+void Inventory::goHome(Slot slot) {
+    clip(slot).setPosition(pockets_.at(slot).home);
+}
+
+bool Inventory::allHome() const {
+    return std::ranges::all_of(pockets_,
+                               [](const auto& entry) { return entry.second.slot->position() == entry.second.home; });
+}
+
+void Inventory::arm(Clip& itemClip, const Item& item) {
+    if (room_.isSet(room_.takenFlag(item.slot))) {
+        itemClip.hide();
+    } else {
+        armClick(itemClip, [this, &itemClip, item] { pickup(itemClip, item); });
+    }
+}
+
+void Inventory::pickup(Clip& itemClip, const Item& item) {
+    itemClip.off(Event::click);
+    itemClip.hide();
+    room_.set(room_.takenFlag(item.slot));
+    clip(item.slot).show();
+    if (item.combine) useUp(*item.combine);
+    strip_.stage().audio().play(pickupSound, 1);
+}
+
+}  // namespace latchwick

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/names.hpp"
+#include "stage/clip.hpp"
+
+namespace latchwick {
+
+class Room;
+
+/// The strip of slots: picking up, dragging and dropping. A slot that is shown is carried.
+class Inventory {
+public:
+    Inventory(Room& room, Clip& strip) : room_(room), strip_(strip) {}
+
+    /// A slot is hidden and wired when the rules first name it. Throws PackageError when the strip lacks it.
+    Clip& clip(Slot slot);
+    /// Every rule runs on every drop, in the order of declaring, while the slot still lies where it was let go.
+    void onDrop(std::function<void(Slot)> rule) { dropRules_.push_back(std::move(rule)); }
+
+    /// Offers the item's clip for pick-up, or hides it if it has been taken.
+    void arm(Clip& itemClip, const Item& item);
+    void useUp(Slot slot) { clip(slot).hide(); }
+
+    /// Whether no slot is away from its place in the strip.
+    bool allHome() const;
+
+private:
+    struct Pocket {
+        Clip* slot;
+        Point home;
+    };
+
+    void mpress(Slot slot);
+    void mless(Slot slot);
+    void goHome(Slot slot);
+    void pickup(Clip& itemClip, const Item& item);
+
+    Room& room_;
+    Clip& strip_;
+    std::map<Slot, Pocket> pockets_;
+    std::vector<std::function<void(Slot)>> dropRules_;
+};
+
+}  // namespace latchwick

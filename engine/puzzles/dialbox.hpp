@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/clips.hpp"
+
+namespace latchwick {
+
+struct DialBox {
+    std::string dials;         ///< their family: "aol" for `aol1` upward
+    std::vector<int> targets;  ///< the frame that each must show
+    Flags needs;               ///< the clues without which the right answer is refused
+    Flag solved;
+    Slots usesUp;
+    Item item;
+    int end = 15;
+    bool keepsAnswer = false;  ///< once solved, the dials are restored to their targets
+};
+
+/// A holder that opens when a click leaves every dial on its target. Dials do not wrap; only leaving the view resets
+/// them.
+void dialbox(Room& room, View view, const std::string& box, const DialBox& lock);
+
+}  // namespace latchwick

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/rule.hpp"
+
+namespace latchwick {
+
+struct PressSequence {
+    int buttons;  ///< `N1` upward
+    int length;   ///< the buttons beyond it are decoys
+    Flag needs;
+    Flag solved;
+    Slot usesUp;
+};
+
+/// Plays `box` when its buttons are clicked in the order of their numbers. What kind of clip the box is, a holder or
+/// the exit door, is declared beside this.
+void presssequence(Room& room, View view, const std::string& box, const PressSequence& lock);
+
+}  // namespace latchwick
