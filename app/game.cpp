@@ -46,7 +46,9 @@ Game::Game(const fs::path& gameFolder, std::shared_ptr<const Package> art, Audio
            Settings settings)
     : stage_(audio),
       rooms_(gameFolder, services.log),
-      shell_(stage_, std::move(art), services, std::move(settings), rooms_) {}
+      shell_(stage_, std::move(art), services, std::move(settings), rooms_) {
+    stage_.traceTo(services.trace);
+}
 
 DeviceEvents Game::deviceEvents() {
     return {.backKey = [this] { shell_.handleKeys(); },

@@ -4,6 +4,10 @@
 #include <fstream>
 #include <iostream>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/painter.hpp"
 #include "stage/stage.hpp"
 #include "tools/pack/bitmap.hpp"
@@ -58,7 +62,16 @@ void writePictures(const std::shared_ptr<const Package>& package, const Options&
     }
 }
 
+/// The renderer makes and drops thousands of large surfaces; handing each back to the system costs a quarter of a bake.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+#endif
+}
+
 void run(const Options& options) {
+    keepFreedMemory();
     const Source source(options.source);
     const auto package = std::make_shared<const Package>(compile(source, options.cache));
     write(options.output, encodePackage(*package));

@@ -13,7 +13,7 @@ namespace latchwick::pack {
 namespace {
 
 /// Changes whenever the same recipe would bake differently.
-constexpr std::string_view ovenVersion = "1";
+constexpr std::string_view ovenVersion = "2";
 
 constexpr unsigned faintAlpha = 2;
 constexpr float edgeMargin = 8;  // pixels; lighting filters go wrong at the edge of what they are given
@@ -60,10 +60,27 @@ Bitmap render(const std::string& svg, float scale, const Rect& area) {
     return bitmap;
 }
 
+/// How far the drawing's filters may reach beyond its shapes, in its own units.
+float likelySpill(const std::string& svg) {
+    constexpr std::string_view blur = "stdDeviation=\"";
+    float spill = 0;
+    for (std::size_t at = svg.find(blur); at != std::string::npos; at = svg.find(blur, at + 1)) {
+        spill = std::max(spill, 2 + 4.5F * std::strtof(&svg[at + blur.size()], nullptr));
+    }
+    return spill;
+}
+
+/// The renderer would run the filters even to measure.
+std::string withoutFilters(std::string svg) {
+    constexpr std::string_view filter = " filter=";
+    for (std::size_t at = svg.find(filter); at != std::string::npos; at = svg.find(filter, at))
+        svg.insert(++at, "data-");
+    return svg;
+}
+
 /// Renders with a margin round the shapes, and with a wider one for as long as a blur reaches its edge.
 std::optional<Bitmap> renderWhole(const std::string& svg, float scale, const Rect& shapes, const Rect& limit) {
-    float margin = svg.find("<filter") == std::string::npos ? 2 : std::ceil(std::clamp(10 * scale, 6.F, 48.F));
-    for (;; margin *= 3) {
+    for (float margin = std::ceil(2 + likelySpill(svg) * scale);; margin *= 3) {
         const Rect padded = shapes.grown(margin);
         const Rect area = padded.intersected(limit.grown(edgeMargin));
         if (area.empty()) return std::nullopt;
@@ -86,8 +103,8 @@ Rect Oven::measure(const std::string& svg) {
         const RsvgRectangle viewport{0, 0, stageRect.width, stageRect.height};
         RsvgRectangle ink{};
         GError* error = nullptr;
-        const bool measured =
-            rsvg_handle_get_geometry_for_layer(parse(svg, {}).get(), nullptr, &viewport, &ink, nullptr, &error);
+        const bool measured = rsvg_handle_get_geometry_for_layer(parse(withoutFilters(svg), {}).get(), nullptr,
+                                                                 &viewport, &ink, nullptr, &error);
         check(measured, error);
         known->second = {static_cast<float>(ink.x), static_cast<float>(ink.y), static_cast<float>(ink.width),
                          static_cast<float>(ink.height)};

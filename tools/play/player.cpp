@@ -32,11 +32,11 @@ std::vector<Point> pointsWithin(const Rect& area) {
 
 Player::Player(Stage& stage, Room& room) : Player(stage, nullptr, room) {}
 
-Player::Player(Finger& finger, Room& room) : Player(finger.stage(), &finger, room) {}
+Player::Player(Hand& hand, Room& room) : Player(hand.stage(), &hand, room) {}
 
-Player::Player(Stage& stage, Finger* finger, Room& room)
+Player::Player(Stage& stage, Hand* hand, Room& room)
     : instant_(stage),
-      finger_(finger ? *finger : instant_),
+      hand_(hand ? *hand : instant_),
       room_(room.weak_from_this()),
       ended_(std::make_shared<bool>(room.levelroot().currentLabel() == "gover")) {
     room.levelroot().addFrameScript(Room::goverFrame, [ended = ended_] { *ended = true; });
@@ -78,13 +78,13 @@ Point Player::pointToPress(const Place& place) const {
     // A clip that is not armed lets the press through, to nothing or to what it is part of.
     std::optional<Point> uncovered;
     for (const Point point : pointsWithin(area)) {
-        const Clip* hit = finger_.stage().hitTest(point);
+        const Clip* hit = hand_.stage().hitTest(point);
         if (hit == clip) return point;
         if (!uncovered && (!hit || hit->holds(*clip) || clip->holds(*hit))) uncovered = point;
     }
     if (uncovered) return *uncovered;
     throw PlayError("expected to reach " + clip->name() + ", found it covered by " +
-                    finger_.stage().hitTest(area.centre())->name());
+                    hand_.stage().hitTest(area.centre())->name());
 }
 
 Point Player::pointToReach(const Place& place) const {
@@ -116,22 +116,22 @@ void Player::perform(const command::Drag& drag) {
 
 void Player::perform(const command::Press& press) {
     pointer_ = pointToPress(press.place);
-    finger_.press(pointer_);
+    hand_.press(pointer_);
 }
 
 void Player::perform(const command::Move& move) {
     pointer_ = pointToReach(move.place);
-    finger_.move(pointer_);
+    hand_.move(pointer_);
 }
 
 void Player::perform(const command::Release& /*release*/) {
-    finger_.release(pointer_);
+    hand_.release(pointer_);
 }
 
 void Player::perform(const command::Wait& wait) {
-    const Stage& stage = finger_.stage();
+    const Stage& stage = hand_.stage();
     for (int frame = 0; frame < wait.frames.value_or(patience) && (wait.frames || !stage.atRest()); ++frame) {
-        finger_.waitOneFrame();
+        hand_.waitOneFrame();
     }
     expect(wait.frames || stage.atRest(), "the room to come to rest", "it still moving after a minute");
 }

@@ -15,10 +15,10 @@ public:
 };
 
 /// How a player's gestures and waits reach the stage. This one is instant; a recording slows it down to be watched.
-class Finger {
+class Hand {
 public:
-    explicit Finger(Stage& stage) : stage_(stage) {}
-    virtual ~Finger() = default;
+    explicit Hand(Stage& stage) : stage_(stage) {}
+    virtual ~Hand() = default;
 
     virtual void press(Point point) { stage_.press(point); }
     virtual void move(Point point) { stage_.move(point); }
@@ -35,7 +35,7 @@ private:
 class Player {
 public:
     Player(Stage& stage, Room& room);
-    Player(Finger& finger, Room& room);
+    Player(Hand& hand, Room& room);
 
     /// These throw PlayError.
     void run(const Script& script);
@@ -44,7 +44,7 @@ public:
     bool ended() const { return *ended_; }
 
 private:
-    Player(Stage& stage, Finger* finger, Room& room);
+    Player(Stage& stage, Hand* hand, Room& room);
 
     void perform(const command::Tap& tap);
     void perform(const command::Drag& drag);
@@ -64,8 +64,8 @@ private:
     Point pointToPress(const Place& place) const;
     Point pointToReach(const Place& place) const;
 
-    Finger instant_;
-    Finger& finger_;
+    Hand instant_;
+    Hand& hand_;
     std::weak_ptr<Room> room_;  ///< a host unloads the room when it ends
     std::shared_ptr<bool> ended_;
     Point pointer_;

@@ -1,0 +1,86 @@
+// What must hold of every room. A new room is covered by being there.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/levels/random_player.hpp"
+#include "tests/support/headless_game.hpp"
+#include "tests/support/rehearsal.hpp"
+#include "tests/support/seeds.hpp"
+
+namespace latchwick {
+namespace {
+
+constexpr float fingertip = 56;
+constexpr float stripTop = 418;
+constexpr float rounding = 0.05F;
+
+/// What is wrong with this control for a finger, if anything.
+std::string faultOf(const Clip& control, const Room& room) {
+    const Rect area = control.bounds();
+    const Rect inner = area.grown(-rounding);
+    if (std::min(area.width, area.height) < fingertip - rounding) return "is smaller than a fingertip";
+    if (inner.x < 0 || inner.y < 0 || inner.right() > stageRect.right() || inner.bottom() > stageRect.bottom())
+        return "is not on the stage";
+    if (room.scene().holds(control) && inner.bottom() > stripTop) return "lies under the strip";
+
+    constexpr int steps = 8;
+    for (int row = 0; row <= steps; ++row) {
+        for (int column = 0; column <= steps; ++column) {
+            const Clip* top = control.stage().hitTest({inner.x + inner.width * static_cast<float>(column) / steps,
+                                                       inner.y + inner.height * static_cast<float>(row) / steps});
+            if (!top || !control.holds(*top)) return "is covered by " + (top ? top->name() : "the edge of its window");
+        }
+    }
+    return "";
+}
+
+void collectFaults(const Clip& clip, const Room& room, std::set<std::string>& faults) {
+    if (!clip.shown() || !clip.inputEnabled()) return;
+    if (const std::string fault = clip.armed() ? faultOf(clip, room) : ""; !fault.empty()) {
+        const Rect area = clip.bounds();
+        std::ostringstream text;
+        text << room.view().label() << ": " << clip.name() << " (" << area.x << ',' << area.y << ' ' << area.width
+             << 'x' << area.height << ") " << fault;
+        faults.insert(text.str());
+    }
+    for (const auto& child : clip.children()) collectFaults(*child, room, faults);
+}
+
+class EveryRoom : public testing::TestWithParam<int> {};
+
+TEST_P(EveryRoom, IsFinishedFromItsTileByFingersThatNothingHinders) {
+    FakeDevice device;
+    device.settings.operatingSystem = "Android";
+    HeadlessGame run(device, GAME_DIR);
+    Player player(run.stage, run.enterLevel(GetParam()));
+    ASSERT_TRUE(run.finger.sees("banner"));
+    const double before = device.store.number("coinPoint");
+
+    std::set<std::string> faults;
+    for (const ScriptLine& line : solutionOf(GetParam())) {
+        if (const Room* room = run.game.room()) collectFaults(room->clip(), *room, faults);
+        player.run(line);
+    }
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+    EXPECT_TRUE(player.ended());
+    EXPECT_EQ(device.store.number("coinPoint"), before + 20);
+}
+
+TEST_P(EveryRoom, HasNoDeadEnd) {
+    for (unsigned seed = 1; seed <= seedCount(20); ++seed) {
+        if (const auto failure = playAtRandom(GetParam(), seed)) FAIL() << "# seed " << seed << ": " << *failure;
+    }
+}
+
+TEST_P(EveryRoom, FitsItsBudget) {
+    EXPECT_LE(std::filesystem::file_size(std::filesystem::path(GAME_DIR) / "levels" / numbered("Level", GetParam())),
+              1'500'000U);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryRoom, testing::ValuesIn(levelNumbers()),
+                         [](const auto& test) { return levelFolder(test.param); });
+
+}  // namespace
+}  // namespace latchwick
