@@ -36,7 +36,7 @@ protected:
     /// Four escapes and the one loader animation among them make five opportunities.
     void playToTheFifthOpportunity() {
         for (int round = 1; round <= 4; ++round) {
-            finger().settle();
+            thumb().settle();
             ASSERT_FALSE(sees("interstitial"));
             tap("S1");
             escape();
@@ -56,7 +56,7 @@ TEST_F(Ads, EveryFifthOpportunityShowsAnInterstitialBehindTheCover) {
     EXPECT_EQ(screen(), "level");
     EXPECT_FALSE(sees("interstitial"));
 
-    finger().settle();
+    thumb().settle();
     tap("interstitial.close_bt");
     EXPECT_FALSE(sees("adblock"));
     EXPECT_TRUE(houseAds->interstitialLoaded());
@@ -92,7 +92,7 @@ TEST_F(Ads, NetworkWithNothingToShowIsAskedAgainAndHoldsNothingUp) {
                                            "request interstitial", "request banner"));
     network.calls.clear();
     playToTheFifthOpportunity();
-    finger().settle();
+    thumb().settle();
     EXPECT_FALSE(sees("adblock"));
 
     tap("level.earn_bt");

@@ -52,7 +52,7 @@ TEST_F(Device, MuteLastsForTheRun) {
 
 TEST_F(Device, BackKeyAsksOnTheTitleAlone) {
     launch();
-    finger().settle();
+    thumb().settle();
     shell->handleKeys();
     EXPECT_EQ(clip("gamesClose_mc").position(), (Point{400, 260}));
     tap("no_btn");

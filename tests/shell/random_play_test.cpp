@@ -135,7 +135,7 @@ private:
         stage->cancelPress();
         levels.missing.clear();
         for (int step = 0; step < 30; ++step) {
-            finger().settle();
+            thumb().settle();
             if (const auto* panel = topPanel()) {
                 tap(std::string(panel->first) + '.' + panel->second);
             } else if (screen() == "game") {

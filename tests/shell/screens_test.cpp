@@ -62,14 +62,14 @@ TEST_F(Screens, LevelIsSoldOnlyWhenTheBalanceCoversIt) {
     tap("purchasepanel.close_bt");
 
     store.onWrite = [this] { EXPECT_EQ(savedCoins(), store.flag("levelopen_35") ? 0 : 100) << "half a deal"; };
-    tap(finger().turnTo(35));
+    tap(thumb().turnTo(35));
     EXPECT_THAT(levels.loaded, ElementsAre(35));
     EXPECT_EQ(coinsOn("game"), "0");
     EXPECT_EQ(store.number("mycoinvar"), 1);
 
     launchToChooser();
     EXPECT_EQ(coinsOn("level"), "0");
-    tap(finger().turnTo(35));
+    tap(thumb().turnTo(35));
     EXPECT_THAT(levels.loaded, ElementsAre(35, 35));
 }
 
@@ -103,7 +103,7 @@ TEST_F(Screens, EachEscapePaysAndLeavingDoesNot) {
         EXPECT_EQ(savedCoins(), coins);
         wait(30);
         EXPECT_TRUE(sees("levelCompletedPlay"));
-        finger().settle();
+        thumb().settle();
         EXPECT_FALSE(sees("levelCompletedPlay"));
     }
     EXPECT_TRUE(store.flag("levelCompletedPoints_1"));
@@ -136,7 +136,7 @@ TEST_F(Screens, MissingLevelKeepsLoadingAndTheMenuLeadsOut) {
     EXPECT_EQ(log.str(), "latchwick: levels/Level1: no such file\n");
 
     leaveLevel();
-    tap(finger().turnTo(21));
+    tap(thumb().turnTo(21));
     EXPECT_FALSE(sees("LoaderAnim"));
     EXPECT_FALSE(sees("game.mc2"));
     EXPECT_TRUE(stage->atRest());

@@ -8,7 +8,7 @@
 #include "platform/house_ads.hpp"
 #include "shell/main.hpp"
 #include "tests/support/fake_device.hpp"
-#include "tests/support/finger.hpp"
+#include "tests/support/thumb.hpp"
 
 namespace latchwick {
 
@@ -43,7 +43,7 @@ protected:
 
     void launchToChooser(AdService* service = nullptr) {
         launch(service);
-        finger().settle();
+        thumb().settle();
         tap("play_btnm");
     }
 
@@ -63,10 +63,10 @@ protected:
         tap("levelSelect");
     }
 
-    Finger finger() { return Finger(*stage); }
-    void tap(std::string_view name) { finger().tap(name); }
-    void touch(std::string_view name) { finger().touch(name); }
-    bool sees(std::string_view name) { return finger().sees(name); }
+    Thumb thumb() { return Thumb(*stage); }
+    void tap(std::string_view name) { thumb().tap(name); }
+    void touch(std::string_view name) { thumb().touch(name); }
+    bool sees(std::string_view name) { return thumb().sees(name); }
     void wait(int frames) { stage->advance(frameTime(frames)); }
     Clip& clip(std::string_view name) { return stage->root()[name]; }
     std::string_view screen() const { return shell->currentLabel(); }

@@ -7,7 +7,7 @@
 #include "app/game.hpp"
 #include "platform/house_ads.hpp"
 #include "tests/support/fake_device.hpp"
-#include "tests/support/finger.hpp"
+#include "tests/support/thumb.hpp"
 
 namespace latchwick {
 
@@ -24,19 +24,19 @@ struct HeadlessGame {
 
     /// Goes to the chooser's first page from the title or from a level.
     void toChooser() {
-        finger.settle();
-        if (finger.sees("play_btnm")) finger.tap("play_btnm");
-        if (!finger.sees("Menu_bt")) return;
-        finger.tap("Menu_bt");
-        finger.tap("levelSelect");
+        thumb.settle();
+        if (thumb.sees("play_btnm")) thumb.tap("play_btnm");
+        if (!thumb.sees("Menu_bt")) return;
+        thumb.tap("Menu_bt");
+        thumb.tap("levelSelect");
     }
 
     /// Unlocks the level for nothing and taps its tile.
     Room& enterLevel(int level) {
         game.shell().saved().levelopen[level] = true;
         toChooser();
-        finger.tap(finger.turnTo(level));
-        if (finger.sees("interstitial")) finger.tap("interstitial.close_bt");
+        thumb.tap(thumb.turnTo(level));
+        if (thumb.sees("interstitial")) thumb.tap("interstitial.close_bt");
         if (game.room() == nullptr) throw std::runtime_error("level " + std::to_string(level) + " did not load");
         return *game.room();
     }
@@ -45,7 +45,7 @@ struct HeadlessGame {
     HouseAds ads;
     Game game;
     Stage& stage = game.stage();
-    Finger finger{stage};
+    Thumb thumb{stage};
 };
 
 }  // namespace latchwick

@@ -9,9 +9,9 @@
 namespace latchwick {
 
 /// Works the shell as a player does. A name only finds a point: whatever lies on top there gets the press.
-class Finger {
+class Thumb {
 public:
-    explicit Finger(Stage& stage) : stage_(stage) {}
+    explicit Thumb(Stage& stage) : stage_(stage) {}
 
     bool sees(std::string_view name) const {
         const Clip* clip = stage_.root().find(name);
