@@ -34,14 +34,14 @@ TEST_F(SettingsTest, ShippedFileStatesTheDefaults) {
 TEST_F(SettingsTest, UserOverridesKeyByKeyAndABadLineCostsOnlyItself) {
     folder.write("game/settings.toml", "ad_banner_unit = 'a'\nad_application_id = 'b'\nad_interstitial_unit = 'c'\n");
     folder.write("user/settings.toml",
-                 "ad_banner_unit = 'mine'  # a comment\r\n"
+                 "ad_banner_unit = 'café'  # à moi\r\n"
                  "ad_application_id = \"cut sho\n"
                  "ad_interstitial_unit = 7\n"
                  "walkthrough_51 = ''\n"
                  "walkthrough_2 = ''\n"
                  "operating_system = 'Android'");
     const Settings settings = read();
-    EXPECT_EQ(settings.bannerUnit, "mine");
+    EXPECT_EQ(settings.bannerUnit, "café");
     EXPECT_EQ(settings.adApplicationId, "b");
     EXPECT_EQ(settings.interstitialUnit, "c");
     EXPECT_EQ(settings.walkthroughLinks[2], "");

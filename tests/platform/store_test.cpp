@@ -70,9 +70,16 @@ TEST_F(StoreTest, EachDamagedFileIsKeptAndTheGameStartsAfresh) {
     std::string deepKey;
     for (int depth = 0; depth < 60'000; ++depth) deepKey += "a.";
     const std::vector<std::string> damaged{
-        "coinPoint = 900\nlevelopen_2 = tr", std::string("\0\xff\n\x01", 4),
-        "a = " + std::string(100'000, '['),  deepKey + "a = 1",
+        "coinPoint = 900\nlevelopen_2 = tr",
+        std::string("\0\xff\n\x01", 4),
+        "a = " + std::string(100'000, '['),
+        deepKey + "a = 1",
         std::string(1'000'000, '\n'),
+        // Found by fuzzing: these took the parser to places that it holds to be unreachable.
+        "d=1978-05-27T07:\uFEFE00Z",
+        "x=[1,{a=2},[},[",
+        "[[\xad"
+        "c]]",
     };
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         log.str("");
