@@ -22,7 +22,8 @@ struct Rect {
     float right() const { return x + width; }
     float bottom() const { return y + height; }
     Point centre() const { return {x + width / 2, y + height / 2}; }
-    bool empty() const { return width <= 0 || height <= 0; }
+    /// Also when a measure is not a number.
+    bool empty() const { return !(width > 0 && height > 0); }
     bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
     bool overlaps(const Rect& other) const { return !intersected(other).empty(); }
     Rect grown(float margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
