@@ -55,7 +55,7 @@ TEST_P(EveryRoom, IsFinishedFromItsTileByFingersThatNothingHinders) {
     device.settings.operatingSystem = "Android";
     HeadlessGame run(device, GAME_DIR);
     Player player(run.stage, run.enterLevel(GetParam()));
-    ASSERT_TRUE(run.finger.sees("banner"));
+    ASSERT_TRUE(run.thumb.sees("banner"));
     const double before = device.store.number("coinPoint");
 
     std::set<std::string> faults;
