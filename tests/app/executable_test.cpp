@@ -24,25 +24,25 @@ void xdotool(const std::string& arguments) {
 }
 
 /// Plays a game without a window and the real one side by side: the first says where to press, and how long to wait.
-class TwinFinger final : public Finger {
+class TwinHand final : public Hand {
 public:
-    TwinFinger(Stage& twin, const Process& real) : Finger(twin), real_(real) {}
+    TwinHand(Stage& twin, const Process& real) : Hand(twin), real_(real) {}
 
     void press(Point point) override {
         awaitRest();
-        Finger::press(point);
+        Hand::press(point);
         xdotool(moveTo(point) + " mousedown 1");
     }
     void move(Point point) override {
-        Finger::move(point);
+        Hand::move(point);
         xdotool(moveTo(point));
     }
     void release(Point point) override {
-        Finger::release(point);
+        Hand::release(point);
         xdotool(moveTo(point) + " mouseup 1");
     }
     void waitOneFrame() override {
-        Finger::waitOneFrame();
+        Hand::waitOneFrame();
         std::this_thread::sleep_for(frameTime(1));
     }
 
@@ -102,12 +102,12 @@ TEST_F(Executable, IsPlayedFromTheTitleToTheReward) {
 
     FakeDevice device;
     HeadlessGame twin(device, GAME_DIR);
-    TwinFinger finger(twin.stage, real);
-    finger.tap("play_btnm");
-    finger.tap("S1");
+    TwinHand hand(twin.stage, real);
+    hand.tap("play_btnm");
+    hand.tap("S1");
     ASSERT_NE(twin.game.room(), nullptr);
-    Player(finger, *twin.game.room()).run(readScript(SOURCE_DIR "/levels/level01/solution.play"));
-    finger.awaitRest();
+    Player(hand, *twin.game.room()).run(readScript(SOURCE_DIR "/levels/level01/solution.play"));
+    hand.awaitRest();
 
     EXPECT_THAT(folder.read("latchwick/room1.toml"), HasSubstr("\ncoinPoint = 120\n")) << folder.read("errors");
     EXPECT_EQ(real.end(SIGTERM), 0);
