@@ -118,7 +118,7 @@ public:
         SDL_RenderPresent(renderer_.get());
     }
 
-    bool prepareAhead() { return painter_->prepareAhead(); }
+    Painter& painter() { return painter_.value(); }
 
     void showHandCursor(bool hand) {
         SDL_Cursor* wanted = hand && hand_ ? hand_.get() : SDL_GetDefaultCursor();
@@ -156,6 +156,14 @@ Window::Window(const std::string& title) : display_(std::make_unique<Display>(ti
 
 Window::~Window() = default;
 
+void Window::show(const Stage& stage) {
+    display_->show(stage.root());
+}
+
+Painter& Window::painter() {
+    return display_->painter();
+}
+
 void Window::run(Stage& stage, const DeviceEvents& events) {
     Input input(stage, events);
     const SDL_Point size = display_->size();
@@ -164,14 +172,14 @@ void Window::run(Stage& stage, const DeviceEvents& events) {
     auto last = Clock::now();
     const auto sinceLast = [&last] { return std::chrono::duration_cast<Duration>(Clock::now() - last); };
     while (open_) {
-        display_->show(stage.root());
+        show(stage);
         display_->showHandCursor(input.wantsHandCursor());
 
         const std::optional<Duration> due = stage.timeToNextChange();
         if (due) {
             // Drawing has used up some of the wait.
             awaitEvent(*due == Duration::zero() ? *due : std::max(*due - sinceLast(), Duration{1}), input.timeToIdle());
-        } else if (input.pressing() || !display_->prepareAhead()) {
+        } else if (input.pressing() || !painter().prepareAhead()) {
             awaitEvent(std::nullopt, input.timeToIdle());
         }
 

@@ -8,6 +8,8 @@
 
 namespace latchwick {
 
+class Painter;
+
 /// The game's window and its event loop. It draws only what changes, and sleeps while nothing does.
 class Window {
 public:
@@ -20,6 +22,11 @@ public:
     /// Shows the stage and drives it by the real clock and pointer, until the player or `close` ends it.
     void run(Stage& stage, const DeviceEvents& events = {});
     void close() { open_ = false; }
+
+    /// One step of that loop: puts the stage on the screen if it has changed.
+    void show(const Stage& stage);
+    /// The painter of what was last shown.
+    Painter& painter();
 
 private:
     class Display;

@@ -38,6 +38,8 @@ public:
         return wait();
     }
 
+    pid_t pid() const { return pid_; }
+
     /// A line of what the kernel says about its main thread.
     std::string status(const std::string& key) const {
         std::ifstream lines("/proc/" + std::to_string(pid_) + "/status");
