@@ -30,7 +30,7 @@ void level14(Room& room) {
     clickopen(room, img(6), "pumpkin", pumpkinOpen);
     looseItem(room, img(13), itm(9), "click13");
 
-    // The glow-worms' beads give the casket's five counts: the potion.
+    // The glow-worm's beads give the casket's five counts: the potion.
     viewflag(room, img(7), wormsSeen);
     dialbox(room, img(8), "door2",
             {.dials = "bol", .targets = {2, 7, 3, 5, 4}, .needs = {wormsSeen}, .solved = casketOpen, .item = itm(5)});
