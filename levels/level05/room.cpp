@@ -54,7 +54,7 @@ void level05(Room& room) {
     multisocket(room, img(11), "door5", {{{sun}, "ball1", sunSet}, {{moon}, "ball2", moonSet}}).play("door5");
     holder(room, img(11), "door5", {.end = 15, .items = {itm(10)}, .open = {sunSet, moonSet}});
     usedrop(room, mainview, wheel, "edoor").set(wheelFitted);
-    exitdoor(room, {.end = 40, .companion = true});
+    exitdoor(room, {.companion = true});
 }
 
 }  // namespace latchwick

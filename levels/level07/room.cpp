@@ -66,7 +66,7 @@ void level07(Room& room) {
             {.dials = "mol", .targets = {5, 2, 3, 4}, .needs = jarsAwake, .solved = shrineOpen, .item = itm(9)});
 
     usedrop(room, mainview, ankh, "edoor");
-    exitdoor(room, {.end = 40});
+    exitdoor(room);
 }
 
 }  // namespace latchwick

@@ -68,7 +68,7 @@ void level14(Room& room) {
     holder(room, img(15), "face01", {.end = 30, .items = {itm(11)}, .open = {faceAwake}});
     usedrop(room, img(15), eye, "face01").set(faceAwake);
     usedrop(room, mainview, sun, "edoor");
-    exitdoor(room, {.end = 48});
+    exitdoor(room);
 }
 
 }  // namespace latchwick
