@@ -1,5 +1,7 @@
 #include "engine/clips.hpp"
 
+#include "engine/itemuse.hpp"
+
 namespace latchwick {
 namespace {
 
@@ -30,11 +32,12 @@ void shownBy(Room& room, View view, const std::string& clip, Flag flag) {
     room.onCreate(view, clip, [&room, flag](Clip& created) { created.setVisible(room.isSet(flag)); });
 }
 
-void stopclip(Room& room, View view, const std::string& clip, const std::vector<Rest>& rests) {
+Declared stopclip(Room& room, View view, const std::string& clip, const std::vector<Rest>& rests) {
     for (const Rest& rest : rests) twoframeholder(room, view, clip, {.end = rest.frame, .open = {rest.flag}});
+    return {room, view, clip, {rests.at(0).flag}};
 }
 
-void twoframeholder(Room& room, View view, const std::string& clip, const Opening& opening) {
+Declared twoframeholder(Room& room, View view, const std::string& clip, const Opening& opening) {
     for (const Item& item : opening.items) {
         room.require(view, clip + '.' + item.clip);
         room.inventory().clip(item.slot);
@@ -47,15 +50,16 @@ void twoframeholder(Room& room, View view, const std::string& clip, const Openin
         }
     });
     if (!opening.open.empty()) viewrestore(room, view, clip, opening.end, opening.open);
+    return {room, view, clip, opening.open};
 }
 
-void holder(Room& room, View view, const std::string& clip, const Opening& opening) {
+Declared holder(Room& room, View view, const std::string& clip, const Opening& opening) {
     locksBetween(room, view, clip, 2, opening.end);
-    twoframeholder(room, view, clip, opening);
+    return twoframeholder(room, view, clip, opening);
 }
 
-void lockanim(Room& room, View view, const std::string& clip, int end, const Flags& played) {
-    holder(room, view, clip, {.end = end, .open = played});
+Declared lockanim(Room& room, View view, const std::string& clip, int end, const Flags& played) {
+    return holder(room, view, clip, {.end = end, .open = played});
 }
 
 void twostageclip(Room& room, View view, const std::string& clip, Flag firstStage, const Opening& opening) {
@@ -64,9 +68,9 @@ void twostageclip(Room& room, View view, const std::string& clip, Flag firstStag
     twoframeholder(room, view, clip, opening);
 }
 
-void movesOnce(Room& room, View view, const std::string& clip, Motion motion, Flag moved) {
+Declared movesOnce(Room& room, View view, const std::string& clip, Motion motion, Flag moved) {
     if (motion.locks) locksBetween(room, view, clip, motion.from, motion.rest);
-    stopclip(room, view, clip, {{motion.rest, moved}});
+    return stopclip(room, view, clip, {{motion.rest, moved}});
 }
 
 Rule& click(Room& room, View view, const std::string& clip) {
@@ -83,8 +87,16 @@ Rule& click(Room& room, View view, const std::string& clip) {
     return rule;
 }
 
-Rule& clickopen(Room& room, View view, const std::string& clip, Flag opened) {
-    return click(room, view, clip).unless(opened).play(clip).set(opened);
+Rule& Declared::clickopen() const {
+    Rule& rule = click(room_, view_, clip_).play(clip_);
+    for (const Flag flag : flags_) rule.unless(flag).set(flag);
+    return rule;
+}
+
+Rule& Declared::usedrop(Slot slot) const {
+    Rule& rule = droprule(room_, view_, {slot}, clip_).play(clip_).useUp();
+    for (const Flag flag : flags_) rule.set(flag);
+    return rule;
 }
 
 void chainanim(Room& room, View view, const std::string& clip, int frame, const std::string& next) {
@@ -92,11 +104,12 @@ void chainanim(Room& room, View view, const std::string& clip, int frame, const 
     atFrame(room, view, clip, frame, [&link](Clip&) { link.run(); });
 }
 
-void exitdoor(Room& room, Exit exit) {
+Declared exitdoor(Room& room, Exit exit) {
     const std::string door = room.form().exitDoor;
     lockanim(room, mainview, door, exit.end);
     if (exit.companion) chainanim(room, mainview, door, companionCue, "gh");
     atFrame(room, mainview, door, exit.end, [&room](Clip&) { room.endLevel(); });
+    return {room, mainview, door, {}};
 }
 
 }  // namespace latchwick

@@ -7,6 +7,25 @@
 
 namespace latchwick {
 
+/// A clip just declared, for saying in the same breath what sets it going. Both ways play it from frame 2 and set the
+/// flags that restore it, and give the rule for any further effects.
+class Declared {
+public:
+    Declared(Room& room, View view, std::string clip, Flags flags)
+        : room_(room), view_(view), clip_(std::move(clip)), flags_(std::move(flags)) {}
+
+    /// The first click on it.
+    Rule& clickopen() const;
+    /// That slot, which is used up.
+    Rule& usedrop(Slot slot) const;
+
+private:
+    Room& room_;
+    View view_;
+    std::string clip_;
+    Flags flags_;
+};
+
 /// Sends the clip to that frame on entry when all the flags are set. Of several restores, the last that applies holds.
 void viewrestore(Room& room, View view, const std::string& clip, int frame, const Flags& flags);
 /// The clip is hidden on entry until the flag is set.
@@ -17,7 +36,8 @@ struct Rest {
     Flag flag;
 };
 /// A plain clip that stops at these frames, lowest first, and is restored to the highest whose flag is set.
-void stopclip(Room& room, View view, const std::string& clip, const std::vector<Rest>& rests);
+/// What sets it going takes it to the first.
+Declared stopclip(Room& room, View view, const std::string& clip, const std::vector<Rest>& rests);
 
 struct Opening {
     int end;
@@ -25,11 +45,11 @@ struct Opening {
     Flags open;  ///< restores it to its end; without flags it is never restored
 };
 /// Locks the room from frame 2 to its end, where it stops and offers its items.
-void holder(Room& room, View view, const std::string& clip, const Opening& opening);
+Declared holder(Room& room, View view, const std::string& clip, const Opening& opening);
 /// A holder without items.
-void lockanim(Room& room, View view, const std::string& clip, int end, const Flags& played = {});
+Declared lockanim(Room& room, View view, const std::string& clip, int end, const Flags& played = {});
 /// A holder that takes no lock.
-void twoframeholder(Room& room, View view, const std::string& clip, const Opening& opening);
+Declared twoframeholder(Room& room, View view, const std::string& clip, const Opening& opening);
 /// Rests at frame 2 after its first stage, and opens as a holder from frame 3.
 void twostageclip(Room& room, View view, const std::string& clip, Flag firstStage, const Opening& opening);
 
@@ -49,12 +69,10 @@ constexpr Motion locksUntil(int rest) {
     return {rest, true};
 }
 /// The stop clip or lock animation that such a motion calls for.
-void movesOnce(Room& room, View view, const std::string& clip, Motion motion, Flag moved);
+Declared movesOnce(Room& room, View view, const std::string& clip, Motion motion, Flag moved);
 
 /// A click on the clip runs the rule, for as long as the rule can run.
 Rule& click(Room& room, View view, const std::string& clip);
-/// The first click plays the clip from frame 2 and sets the flag.
-Rule& clickopen(Room& room, View view, const std::string& clip, Flag opened);
 /// At that frame, the clip plays `next` from frame 2.
 void chainanim(Room& room, View view, const std::string& clip, int frame, const std::string& next);
 
@@ -63,6 +81,6 @@ struct Exit {
     bool companion = false;  ///< `gh` plays along from the door's frame 8
 };
 /// The lock animation on the main view whose end is the end of the level.
-void exitdoor(Room& room, Exit exit = {});
+Declared exitdoor(Room& room, Exit exit = {});
 
 }  // namespace latchwick

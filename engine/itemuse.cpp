@@ -27,10 +27,6 @@ Rule& droprule(Room& room, View view, const Slots& slots, const std::string& tar
     return rule;
 }
 
-Rule& usedrop(Room& room, View view, Slot slot, const std::string& target) {
-    return droprule(room, view, {slot}, target).play(target).useUp();
-}
-
 Rule& multisocket(Room& room, View view, const std::string& zone, const std::vector<Socket>& sockets) {
     Rule& completion = Rule::make(room, view);
     std::vector<std::pair<Slots, const Rule*>> chain;

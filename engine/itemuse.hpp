@@ -8,8 +8,6 @@ namespace latchwick {
 
 /// Any of the slots runs the rule.
 Rule& droprule(Room& room, View view, const Slots& slots, const std::string& target);
-/// The commonest rule: the target plays from frame 2 and the slot is used up.
-Rule& usedrop(Room& room, View view, Slot slot, const std::string& target);
 
 /// In place of a motion: the socket's clip is hidden until it is filled.
 inline constexpr std::nullopt_t appears = std::nullopt;

@@ -36,8 +36,7 @@ void itemviews(Room& room, View view, Motion motion, const std::vector<Exhibit>&
     for (const Exhibit& exhibit : exhibits) {
         examineview(room, exhibit.slot, view);
         shownBy(room, view, exhibit.clip, room.takenFlag(exhibit.slot));
-        movesOnce(room, view, exhibit.clip, motion, exhibit.clicked);
-        clickopen(room, view, exhibit.clip, exhibit.clicked);
+        movesOnce(room, view, exhibit.clip, motion, exhibit.clicked).clickopen();
     }
 }
 

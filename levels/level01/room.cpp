@@ -16,10 +16,8 @@ void level01(Room& room) {
     hotspots(room, {2, 3, 4, 5, 6, 8, 9, 10});
 
     // The tomb's lid hides the matches. The candle brings out the signs that open the chest: the first spider.
-    holder(room, img(2), "stone1", {.end = 15, .items = {itm(1)}, .open = {slabMoved}});
-    clickopen(room, img(2), "stone1", slabMoved);
-    lockanim(room, img(3), "candle", 20, {candleLit});
-    usedrop(room, img(3), matches, "candle").set(candleLit);
+    holder(room, img(2), "stone1", {.end = 15, .items = {itm(1)}, .open = {slabMoved}}).clickopen();
+    lockanim(room, img(3), "candle", 20, {candleLit}).usedrop(matches);
     dialbox(room, img(4), "door1",
             {.dials = "aol", .targets = {3, 3, 2}, .needs = {candleLit}, .solved = chestOpen, .item = itm(2)});
 
@@ -29,8 +27,7 @@ void level01(Room& room) {
     chainanim(room, img(6), "keyhit", 8, "door2");
     droprule(room, img(6), {key}, "door2").play("keyhit").useUp().set(keyUsed);
     examineview(room, note, img(7));
-    stopclip(room, img(7), "paper", {{2, noteRead}});
-    clickopen(room, img(7), "paper", noteRead);
+    stopclip(room, img(7), "paper", {{2, noteRead}}).clickopen();
 
     // The note gives each pumpkin its mark. They open together, an eye in each.
     for (int n = 1; n <= 4; ++n) {
@@ -56,7 +53,7 @@ void level01(Room& room) {
     multisocket(room, mainview, "edoor",
                 {{{side(2)}, "sprider1", hit(15)}, {{side(9)}, "sprider2", hit(16)}, {{side(10)}, "sprider3", hit(17)}})
         .play("edoor");
-    exitdoor(room, {.end = 30, .companion = true});
+    exitdoor(room, {.companion = true});
 }
 
 }  // namespace latchwick

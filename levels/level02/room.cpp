@@ -17,33 +17,29 @@ void level02(Room& room) {
     hotspots(room, {2, 3, 4, 7});
 
     // The hamper on the hoist holds the bell that is missing from the roost.
-    holder(room, img(2), "door1", {.end = 15, .items = {itm(1)}, .open = {hamperOpen}});
-    clickopen(room, img(2), "door1", hamperOpen);
-    stopclip(room, img(3), "trigerhit", {{2, bellHung}});
-    droprule(room, img(3), {bell}, "trigerhit").showFrame("trigerhit").useUp().set(bellHung);
+    holder(room, img(2), "door1", {.end = 15, .items = {itm(1)}, .open = {hamperOpen}}).clickopen();
+    stopclip(room, img(3), "trigerhit", {{2, bellHung}}).usedrop(bell);
 
     // Rung, it wakes the bats, and each stretches its wings in its own way.
     for (const char* bat : {"bat1", "bat2", "bat3", "bat4"}) stopclip(room, img(3), bat, {{15, bellRung}});
-    stopclip(room, img(3), "triger", {{2, bellRung}});
-    click(room, img(3), "triger")
+    stopclip(room, img(3), "triger", {{2, bellRung}})
+        .clickopen()
         .needs(bellHung)
-        .unless(bellRung)
-        .showFrame("triger")
         .play("bat1")
         .play("bat2")
         .play("bat3")
-        .play("bat4")
-        .set(bellRung);
+        .play("bat4");
 
     // Their poses open the chest. The bag in it holds four jars, and is put away once it is empty.
     dialbox(room, img(4), "door2",
             {.dials = "aol", .targets = {5, 6, 3, 4}, .needs = {bellRung}, .solved = chestOpen, .item = itm(2)});
     examineview(room, bag, img(5));
-    twoframeholder(room, img(5), "bag", {.end = 2, .items = {itm(3), itm(4), itm(5), itm(6)}, .open = {bagOpen}});
-    clickopen(room, img(5), "bag", bagOpen);
+    twoframeholder(room, img(5), "bag", {.end = 2, .items = {itm(3), itm(4), itm(5), itm(6)}, .open = {bagOpen}})
+        .clickopen();
     for (const View view : {mainview, img(5)}) {
-        const Rule& putAway = Rule::make(room, view).whenAll(jarsTaken).useUp(bag);
-        room.onEntry(view, [&putAway] { putAway.run(); });
+        room.onEntry(view, [&room, jarsTaken, bag] {
+            if (room.allSet(jarsTaken)) room.inventory().useUp(bag);
+        });
     }
 
     // A tap wakes the fireflies in a jar. Their numbers open the cupboard under the landing.
@@ -59,8 +55,7 @@ void level02(Room& room) {
              .item = itm(7)});
 
     // The winged key fits the winged padlock.
-    usedrop(room, mainview, key, "edoor").set(keyUsed);
-    exitdoor(room, {.end = 35});
+    exitdoor(room, {.end = 35}).usedrop(key).set(keyUsed);
 }
 
 }  // namespace latchwick

@@ -16,10 +16,8 @@ void level03(Room& room) {
     hotspots(room, {2, 3, 4, 5, 7, 8, 9, 10, 11});
 
     // Four nesting dolls: behind the millstone, under the boulder, on the sill and on a fence post.
-    holder(room, img(2), "stone1", {.end = 15, .items = {itm(1)}, .open = {millstoneRolled}});
-    clickopen(room, img(2), "stone1", millstoneRolled);
-    holder(room, img(3), "stone2", {.end = 15, .items = {itm(2)}, .open = {boulderTipped}});
-    clickopen(room, img(3), "stone2", boulderTipped);
+    holder(room, img(2), "stone1", {.end = 15, .items = {itm(1)}, .open = {millstoneRolled}}).clickopen();
+    holder(room, img(3), "stone2", {.end = 15, .items = {itm(2)}, .open = {boulderTipped}}).clickopen();
     looseItem(room, img(4), itm(3), "click4");
     looseItem(room, img(5), itm(4), "click5");
 
@@ -60,8 +58,7 @@ void level03(Room& room) {
 
     // The key from one unlocks the bundle from the other.
     examineview(room, bundle, img(12));
-    holder(room, img(12), "stick", {.end = 22, .items = {itm(8).replacing(bundle)}, .open = {bundleOpen}});
-    usedrop(room, img(12), key, "stick").set(bundleOpen);
+    holder(room, img(12), "stick", {.end = 22, .items = {itm(8).replacing(bundle)}, .open = {bundleOpen}}).usedrop(key);
 
     // Given his heart, the scarecrow lifts his fork from the gate.
     lockanim(room, mainview, "keeper", 36);

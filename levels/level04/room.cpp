@@ -16,8 +16,7 @@ void level04(Room& room) {
     // A coin lies by the cat's paw. The creatures on its reverse, counted, open the dresser: the shears.
     looseItem(room, img(2), itm(1), "click2");
     examineview(room, coin, img(3));
-    stopclip(room, img(3), "coin", {{2, coinTurned}});
-    clickopen(room, img(3), "coin", coinTurned);
+    stopclip(room, img(3), "coin", {{2, coinTurned}}).clickopen();
     dialbox(room, img(4), "door1",
             {.dials = "aol",
              .targets = {3, 1, 2, 10},
@@ -27,19 +26,16 @@ void level04(Room& room) {
              .item = itm(2)});
 
     // The shears cut the twine round the hamper, which holds the toadstool.
-    holder(room, img(5), "door2", {.end = 30, .items = {itm(3)}, .open = {twineCut}});
-    usedrop(room, img(5), shears, "door2").set(twineCut);
+    holder(room, img(5), "door2", {.end = 30, .items = {itm(3)}, .open = {twineCut}}).usedrop(shears);
 
     // The toadstool brings the pot to the boil. The signs in its bubbles, smallest first, open the bread oven.
-    lockanim(room, img(6), "pot", 27, {brewed});
-    usedrop(room, img(6), toadstool, "pot").set(brewed);
+    lockanim(room, img(6), "pot", 27, {brewed}).usedrop(toadstool);
     hotspotmirror(room, "click6", 27, brewed);
     dialbox(room, img(7), "door3",
             {.dials = "bol", .targets = {6, 2, 3, 5}, .needs = {brewed}, .solved = ovenOpen, .item = itm(4)});
 
     // The horseshoe from the oven goes back on the door.
-    usedrop(room, mainview, horseshoe, "edoor").set(shoeHung);
-    exitdoor(room, {.end = 35});
+    exitdoor(room).usedrop(horseshoe).set(shoeHung);
 }
 
 }  // namespace latchwick

@@ -32,8 +32,7 @@ void level05(Room& room) {
     // The scroll traces a path through four signs. They open the serpent's safe, where the acid is kept.
     looseItem(room, img(5), itm(6), "click5");
     examineview(room, scroll, img(6));
-    stopclip(room, img(6), "paper", {{2, scrollRead}});
-    clickopen(room, img(6), "paper", scrollRead);
+    stopclip(room, img(6), "paper", {{2, scrollRead}}).clickopen();
     dialbox(room, img(7), "door3",
             {.dials = "bol",
              .targets = {7, 8, 4, 9},
@@ -43,18 +42,15 @@ void level05(Room& room) {
              .item = itm(7)});
 
     // Acid eats the cage's padlock. The salamander fires the still, whose gauges open the boiler: the moon.
-    holder(room, img(8), "acid", {.end = 20, .items = {itm(8)}, .open = {cageOpen}});
-    usedrop(room, img(8), acid, "acid").set(cageOpen);
-    lockanim(room, img(9), "pot", 25, {stillFired});
-    usedrop(room, img(9), salamander, "pot").set(stillFired);
+    holder(room, img(8), "acid", {.end = 20, .items = {itm(8)}, .open = {cageOpen}}).usedrop(acid);
+    lockanim(room, img(9), "pot", 25, {stillFired}).usedrop(salamander);
     dialbox(room, img(10), "door4",
             {.dials = "col", .targets = {3, 4, 6}, .needs = {stillFired}, .solved = boilerOpen, .item = itm(9)});
 
     // Between sun and moon the egg splits, and there is the hatch's wheel.
     multisocket(room, img(11), "door5", {{{sun}, "ball1", sunSet}, {{moon}, "ball2", moonSet}}).play("door5");
     holder(room, img(11), "door5", {.end = 15, .items = {itm(10)}, .open = {sunSet, moonSet}});
-    usedrop(room, mainview, wheel, "edoor").set(wheelFitted);
-    exitdoor(room, {.companion = true});
+    exitdoor(room, {.companion = true}).usedrop(wheel).set(wheelFitted);
 }
 
 }  // namespace latchwick

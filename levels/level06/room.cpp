@@ -17,22 +17,20 @@ void level06(Room& room) {
     looseItem(room, img(2), itm(1), "click2");
     looseItem(room, img(3), itm(2), "click3");
     examineview(room, parcel, img(4));
-    twoframeholder(room, img(4), "paper", {.end = 2, .items = {itm(3).replacing(parcel)}, .open = {parcelCut}});
-    usedrop(room, img(4), knife, "paper").set(parcelCut);
+    twoframeholder(room, img(4), "paper", {.end = 2, .items = {itm(3).replacing(parcel)}, .open = {parcelCut}})
+        .usedrop(knife);
 
     // The fire makes four tracks glow on its lintel. Their beasts open the bureau, which holds three bolts.
-    stopclip(room, img(5), "firehit", {{2, fireLit}});
+    stopclip(room, img(5), "firehit", {{2, fireLit}}).usedrop(matches);
     hotspotmirror(room, "click5", 2, fireLit);
-    usedrop(room, img(5), matches, "firehit").set(fireLit);
     dialbox(room, img(6), "door1",
             {.dials = "aol", .targets = {8, 6, 7, 4}, .needs = {fireLit}, .solved = bureauOpen, .item = itm(4)});
 
     // Loaded and loosed, the crossbow puts a bolt into each of three targets.
-    stopclip(room, img(7), "triger", {{2, bowLoaded}, {3, boltsShot}});
+    stopclip(room, img(7), "triger", {{2, bowLoaded}, {3, boltsShot}}).usedrop(bolts);
     for (int n = 1; n <= 3; ++n) {
         lockanim(room, img(7), numbered("beem", n), 15, {boltsShot});
     }
-    usedrop(room, img(7), bolts, "triger").set(bowLoaded);
     click(room, img(7), "triger")
         .needs(bowLoaded)
         .unless(boltsShot)
@@ -45,8 +43,7 @@ void level06(Room& room) {
     // Where the bolts struck opens the cupboard under the stairs. Its horn belongs on the doors.
     dialbox(room, img(8), "door2",
             {.dials = "bol", .targets = {2, 5, 4}, .needs = {boltsShot}, .solved = cupboardOpen, .item = itm(5)});
-    usedrop(room, mainview, horn, "edoor");
-    exitdoor(room);
+    exitdoor(room).usedrop(horn);
 }
 
 }  // namespace latchwick

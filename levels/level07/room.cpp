@@ -23,17 +23,15 @@ void level07(Room& room) {
              .solved = pyramidOpen,
              .item = itm(1)});
 
-    // The fallen star goes back into the sky window. Its constellations, counted, give the second.
+    // The fallen star goes back into the sky window. The shapes of its constellations give the second.
     looseItem(room, img(4), itm(2), "click4");
-    stopclip(room, img(5), "window", {{2, starFitted}});
-    droprule(room, img(5), {star}, "window").showFrame("window").useUp().set(starFitted);
+    stopclip(room, img(5), "window", {{2, starFitted}}).usedrop(star);
     hotspotmirror(room, "click5", 2, starFitted);
     dialbox(room, img(6), "door2",
             {.dials = "bol", .targets = {4, 3, 6, 7}, .needs = {starFitted}, .solved = starBoxOpen, .item = itm(3)});
 
     // The diggers' basket holds a spade, good for two jobs: the ink is under the drift, the dagger behind mud bricks.
-    twoframeholder(room, img(7), "door3", {.end = 2, .items = {itm(4)}, .open = {basketOpen}});
-    clickopen(room, img(7), "door3", basketOpen);
+    twoframeholder(room, img(7), "door3", {.end = 2, .items = {itm(4)}, .open = {basketOpen}}).clickopen();
     holder(room, img(8), "sand", {.end = 50, .items = {itm(5)}, .open = {sandDug}});
     droprule(room, img(8), {spade}, "sand").unless(sandDug).play("sand").set(sandDug).whenAll({bricksBroken}).useUp();
     holder(room, img(11), "knife", {.end = 45, .items = {itm(7)}, .open = {bricksBroken}});
@@ -45,15 +43,13 @@ void level07(Room& room) {
         .useUp();
 
     // Ink brings back the book's faded procession, which opens the scribe's chest: the third scarab.
-    stopclip(room, img(9), "book", {{2, bookOpen}, {5, pageInked}});
-    clickopen(room, img(9), "book", bookOpen);
+    stopclip(room, img(9), "book", {{2, bookOpen}, {5, pageInked}}).clickopen();
     droprule(room, img(9), {ink}, "book").needs(bookOpen).play("book", 3).useUp().set(pageInked);
     dialbox(room, img(10), "door4",
             {.dials = "dol", .targets = {6, 9, 10}, .needs = {pageInked}, .solved = deskOpen, .item = itm(6)});
 
     // The fourth is bound to the mummy's breast.
-    holder(room, img(12), "skull", {.end = 10, .items = {itm(8)}, .open = {mummyCut}});
-    usedrop(room, img(12), dagger, "skull").set(mummyCut);
+    holder(room, img(12), "skull", {.end = 10, .items = {itm(8)}, .open = {mummyCut}}).usedrop(dagger);
 
     // Each jar, given its scarab, breathes out a sign. Together they open the shrine under the jackal.
     constexpr Motion wakes = locksUntil(22);
@@ -65,8 +61,7 @@ void level07(Room& room) {
     dialbox(room, img(14), "door5",
             {.dials = "mol", .targets = {5, 2, 3, 4}, .needs = jarsAwake, .solved = shrineOpen, .item = itm(9)});
 
-    usedrop(room, mainview, ankh, "edoor");
-    exitdoor(room);
+    exitdoor(room).usedrop(ankh);
 }
 
 }  // namespace latchwick

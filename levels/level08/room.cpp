@@ -25,8 +25,7 @@ void level08(Room& room) {
 
     // The trails on the bark show what each animal is after. That opens the bunk's drawer, which holds the axe.
     examineview(room, bark, img(8));
-    stopclip(room, img(8), "paper", {{2, barkRead}});
-    clickopen(room, img(8), "paper", barkRead);
+    stopclip(room, img(8), "paper", {{2, barkRead}}).clickopen();
     dialbox(room, img(9), "door1",
             {.dials = "aol",
              .targets = {6, 5, 3, 6, 4},
@@ -36,21 +35,17 @@ void level08(Room& room) {
              .item = itm(7)});
 
     // The log splits in three. The ladybirds on each piece give the numbers for the door in the pine: a key.
-    lockanim(room, img(10), "wood", 37, {logSplit});
+    lockanim(room, img(10), "wood", 37, {logSplit}).usedrop(axe);
     hotspotmirror(room, "click10", 37, logSplit);
-    usedrop(room, img(10), axe, "wood").set(logSplit);
     dialbox(room, img(11), "door2",
             {.dials = "col", .targets = {2, 4, 5}, .needs = {logSplit}, .solved = pineOpen, .item = itm(8)});
 
     // The key opens the honey cupboard, and for honey the bear lets go of the star.
-    holder(room, img(12), "box", {.end = 6, .items = {itm(9)}, .open = {cupboardOpen}});
-    usedrop(room, img(12), key, "box").set(cupboardOpen);
-    twoframeholder(room, img(13), "keeper", {.end = 2, .items = {itm(10)}, .open = {bearFed}});
-    usedrop(room, img(13), honey, "keeper").set(bearFed);
+    holder(room, img(12), "box", {.end = 6, .items = {itm(9)}, .open = {cupboardOpen}}).usedrop(key);
+    twoframeholder(room, img(13), "keeper", {.end = 2, .items = {itm(10)}, .open = {bearFed}}).usedrop(honey);
 
     // The star draws the door's bar.
-    usedrop(room, mainview, star, "edoor").showFrame("star");
-    exitdoor(room);
+    exitdoor(room).usedrop(star).showFrame("star");
 }
 
 }  // namespace latchwick

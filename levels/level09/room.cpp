@@ -16,10 +16,8 @@ void level09(Room& room) {
     hotspots(room, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
 
     // One bottle is inside the great tun, one behind a loose stone, and four stand about the cellar.
-    holder(room, img(2), "door1", {.end = 15, .items = {itm(1)}, .open = {tunOpen}});
-    clickopen(room, img(2), "door1", tunOpen);
-    holder(room, img(3), "stone2", {.end = 15, .items = {itm(2)}, .open = {stoneMoved}});
-    clickopen(room, img(3), "stone2", stoneMoved);
+    holder(room, img(2), "door1", {.end = 15, .items = {itm(1)}, .open = {tunOpen}}).clickopen();
+    holder(room, img(3), "stone2", {.end = 15, .items = {itm(2)}, .open = {stoneMoved}}).clickopen();
     for (int n = 4; n <= 7; ++n) {
         looseItem(room, img(n), itm(n - 1), numbered("click", n));
     }
@@ -36,21 +34,18 @@ void level09(Room& room) {
             {.dials = "aol", .targets = {2, 3, 4}, .needs = poured, .solved = drawerOpen, .item = itm(7)});
 
     // The wheel turns the press, whose juice stains the signs that open the cupboard under the stair.
-    lockanim(room, img(10), "art", 10, {pressTurned});
-    usedrop(room, img(10), wheel, "art").set(pressTurned);
+    lockanim(room, img(10), "art", 10, {pressTurned}).usedrop(wheel);
     hotspotmirror(room, "click10", 10, pressTurned);
     dialbox(room, img(11), "door3",
             {.dials = "bol", .targets = {9, 7, 8}, .needs = {pressTurned}, .solved = cupboardOpen, .item = itm(8)});
 
     // Back on its pegs, the axe points at two signs with its blade and its haft. They open the cooper's keg.
-    stopclip(room, img(12), "axe", {{2, axeHung}});
-    droprule(room, img(12), {axe}, "axe").showFrame("axe").useUp().set(axeHung);
+    stopclip(room, img(12), "axe", {{2, axeHung}}).usedrop(axe);
     dialbox(room, img(13), "door4",
             {.dials = "col", .targets = {5, 6}, .needs = {axeHung}, .solved = kegOpen, .item = itm(9)});
 
     // The key undoes the padlock on the hatch.
-    usedrop(room, mainview, key, "edoor");
-    exitdoor(room);
+    exitdoor(room).usedrop(key);
 }
 
 }  // namespace latchwick

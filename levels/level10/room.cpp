@@ -36,8 +36,7 @@ void level10(Room& room) {
              .item = itm(3)});
 
     // Ink from the globe, then the raven's quill, sign the ledger. Its desk gives up the third ball.
-    holder(room, img(6), "pot", {.end = 15, .items = {itm(4)}, .open = {globeOpen}});
-    clickopen(room, img(6), "pot", globeOpen);
+    holder(room, img(6), "pot", {.end = 15, .items = {itm(4)}, .open = {globeOpen}}).clickopen();
     looseItem(room, img(7), itm(5), "click7");
     twostageclip(room, img(8), "door3", inkFilled, {.end = 30, .items = {itm(6)}, .open = {ledgerSigned}});
     droprule(room, img(8), {ink}, "door3").showFrame("door3").useUp().set(inkFilled);
@@ -57,8 +56,7 @@ void level10(Room& room) {
         .showFrame("keys");
     twoframeholder(room, img(12), "keys",
                    {.end = 2, .items = {itm(10).replacing(shaft)}, .open = {bowFitted, bitFitted}});
-    usedrop(room, mainview, key, "edoor");
-    exitdoor(room, {.end = 30, .companion = true});
+    exitdoor(room, {.companion = true}).usedrop(key);
 }
 
 }  // namespace latchwick

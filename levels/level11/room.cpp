@@ -15,17 +15,13 @@ void level11(Room& room) {
     hotspots(room, {2, 3, 4, 6, 7, 8, 10});
 
     // A fish lies under the dish cover. For that, the cat lets go of the key to the hanging cabinet.
-    holder(room, img(2), "door1", {.end = 5, .items = {itm(1)}, .open = {dishOpen}});
-    clickopen(room, img(2), "door1", dishOpen);
-    holder(room, img(3), "cat", {.end = 15, .items = {itm(2)}, .open = {catFed}});
-    usedrop(room, img(3), fish, "cat").set(catFed);
-    holder(room, img(4), "door2", {.end = 6, .items = {itm(3)}, .open = {cabinetOpen}});
-    usedrop(room, img(4), key, "door2").set(cabinetOpen);
+    holder(room, img(2), "door1", {.end = 5, .items = {itm(1)}, .open = {dishOpen}}).clickopen();
+    holder(room, img(3), "cat", {.end = 15, .items = {itm(2)}, .open = {catFed}}).usedrop(fish);
+    holder(room, img(4), "door2", {.end = 6, .items = {itm(3)}, .open = {cabinetOpen}}).usedrop(key);
 
     // The box from the cabinet holds a coin, and its lid gives each finger of the palmist's hand a sign: the moon.
     examineview(room, box, img(5));
-    twoframeholder(room, img(5), "box1", {.end = 3, .items = {itm(4)}, .open = {boxOpen}});
-    clickopen(room, img(5), "box1", boxOpen);
+    twoframeholder(room, img(5), "box1", {.end = 3, .items = {itm(4)}, .open = {boxOpen}}).clickopen();
     dialbox(room, img(6), "door3",
             {.dials = "aol",
              .targets = {2, 2, 2, 2, 2},
@@ -35,14 +31,12 @@ void level11(Room& room) {
              .item = itm(5)});
 
     // Paid with the coin, the automaton raises its hand and conjures the star.
-    holder(room, img(7), "door4", {.end = 15, .items = {itm(6)}, .open = {coinPaid}});
-    usedrop(room, img(7), coin, "door4").showFrame("hand").set(coinPaid);
+    holder(room, img(7), "door4", {.end = 15, .items = {itm(6)}, .open = {coinPaid}}).usedrop(coin).showFrame("hand");
 
     // The cards on the table, once spread, give the numbers round the zodiac wheel: the sun.
     looseItem(room, img(8), itm(7), "click8");
     examineview(room, cards, img(9));
-    stopclip(room, img(9), "paper", {{2, cardsSpread}});
-    clickopen(room, img(9), "paper", cardsSpread);
+    stopclip(room, img(9), "paper", {{2, cardsSpread}}).clickopen();
     dialbox(room, img(10), "door5",
             {.dials = "bol",
              .targets = {4, 3, 2, 5},

@@ -19,14 +19,13 @@ void level12(Room& room) {
     dialbox(room, img(3), "door1",
             {.dials = "aol", .targets = {2, 2, 2, 2}, .needs = {koiSeen}, .solved = chestOpen, .item = itm(1)});
     examineview(room, scroll, img(4));
-    stopclip(room, img(4), "paper", {{2, scrollRead}});
-    clickopen(room, img(4), "paper", scrollRead);
+    stopclip(room, img(4), "paper", {{2, scrollRead}}).clickopen();
     holder(room, img(5), "door2", {.end = 15, .items = {itm(2)}, .open = {drumOpen}});
     presssequence(room, img(5), "door2",
                   {.buttons = 10, .length = 8, .needs = scrollRead, .solved = drumOpen, .usesUp = scroll});
 
     // A pull on its cord lights the giant lantern. The shadows in it open the cabinet: the second candle.
-    clickopen(room, img(6), "triger", lanternLit);
+    click(room, img(6), "triger").unless(lanternLit).play("triger").set(lanternLit);
     chainanim(room, img(6), "triger", 10, "lamp");
     stopclip(room, img(6), "lamp", {{2, lanternLit}});
     dialbox(room, img(7), "door3",
@@ -43,12 +42,9 @@ void level12(Room& room) {
              .keepsAnswer = true});
 
     // Each pumpkin takes its own candle, and opens its eyes.
-    lockanim(room, img(10), "pump1", 35, {tallAwake});
-    usedrop(room, img(10), twistedCandle, "pump1").set(tallAwake);
-    lockanim(room, img(11), "pump2", 35, {roundAwake});
-    usedrop(room, img(11), ballCandle, "pump2").set(roundAwake);
-    lockanim(room, img(12), "pump3", 35, {squatAwake});
-    usedrop(room, img(12), coneCandle, "pump3").set(squatAwake);
+    lockanim(room, img(10), "pump1", 35, {tallAwake}).usedrop(twistedCandle);
+    lockanim(room, img(11), "pump2", 35, {roundAwake}).usedrop(ballCandle);
+    lockanim(room, img(12), "pump3", 35, {squatAwake}).usedrop(coneCandle);
 
     // Given the same eyes, their likenesses on the altar give up the crescent that parts the gate's screens.
     dialbox(room, img(13), "door6",
@@ -57,8 +53,7 @@ void level12(Room& room) {
              .needs = {tallAwake, roundAwake, squatAwake},
              .solved = altarOpen,
              .item = itm(5)});
-    usedrop(room, mainview, moon, "edoor");
-    exitdoor(room);
+    exitdoor(room).usedrop(moon);
 }
 
 }  // namespace latchwick

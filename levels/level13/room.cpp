@@ -19,23 +19,19 @@ void level13(Room& room) {
 
     // The kettle is still hot. Its steam brings out four signs on the glass, which open the drawer: the first candle.
     looseItem(room, img(2), itm(1), "click2");
-    lockanim(room, img(3), "water", 40, {basinFilled});
-    usedrop(room, img(3), kettle, "water").set(basinFilled);
+    lockanim(room, img(3), "water", 40, {basinFilled}).usedrop(kettle);
     dialbox(room, img(4), "door1",
             {.dials = "aol", .targets = {6, 9, 10, 7}, .needs = {basinFilled}, .solved = drawerOpen, .item = itm(2)});
 
     // A bear lies behind the pillow, and scissors in the china pot. A key is sewn into the bear.
-    holder(room, img(5), "pillo", {.end = 10, .items = {itm(4)}, .open = {pillowLifted}});
-    clickopen(room, img(5), "pillo", pillowLifted);
-    holder(room, img(6), "pot", {.end = 10, .items = {itm(3)}, .open = {potOpen}});
-    clickopen(room, img(6), "pot", potOpen);
+    holder(room, img(5), "pillo", {.end = 10, .items = {itm(4)}, .open = {pillowLifted}}).clickopen();
+    holder(room, img(6), "pot", {.end = 10, .items = {itm(3)}, .open = {potOpen}}).clickopen();
     examineview(room, bear, img(7));
-    holder(room, img(7), "key", {.end = 35, .items = {itm(5).replacing(bear)}, .open = {bearUnpicked}});
-    usedrop(room, img(7), scissors, "key").set(bearUnpicked);
+    holder(room, img(7), "key", {.end = 35, .items = {itm(5).replacing(bear)}, .open = {bearUnpicked}})
+        .usedrop(scissors);
 
     // The key opens the nightstand: the second candle.
-    holder(room, img(8), "door2", {.end = 10, .items = {itm(6)}, .open = {nightstandOpen}});
-    usedrop(room, img(8), key, "door2").set(nightstandOpen);
+    holder(room, img(8), "door2", {.end = 10, .items = {itm(6)}, .open = {nightstandOpen}}).usedrop(key);
 
     // Either candle lights either lamp. The moths round each, counted, open the headboard, which hides the letter.
     stopclip(room, img(9), "lamp1", {{2, leftLampLit}});
@@ -51,11 +47,10 @@ void level13(Room& room) {
 
     // The letter strings the door's eight keepsakes on one ribbon.
     examineview(room, letter, img(12));
-    stopclip(room, img(12), "paper", {{2, letterRead}});
-    clickopen(room, img(12), "paper", letterRead);
+    stopclip(room, img(12), "paper", {{2, letterRead}}).clickopen();
     presssequence(room, mainview, "edoor",
                   {.buttons = 8, .length = 8, .needs = letterRead, .solved = doorOpen, .usesUp = letter});
-    exitdoor(room, {.end = 30});
+    exitdoor(room);
 }
 
 }  // namespace latchwick

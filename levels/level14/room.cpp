@@ -18,16 +18,13 @@ void level14(Room& room) {
     // The book on the lectern holds the recipe.
     looseItem(room, img(2), itm(1), "click2");
     examineview(room, book, img(3));
-    stopclip(room, img(3), "book", {{2, recipeRead}});
-    clickopen(room, img(3), "book", recipeRead);
+    stopclip(room, img(3), "book", {{2, recipeRead}}).clickopen();
 
     // Four ingredients are there for the finding: a feather in the basket, a toadstool, the pumpkin's candle, a
     // fishbone.
-    holder(room, img(4), "door1", {.end = 15, .items = {itm(2)}, .open = {basketOpen}});
-    clickopen(room, img(4), "door1", basketOpen);
+    holder(room, img(4), "door1", {.end = 15, .items = {itm(2)}, .open = {basketOpen}}).clickopen();
     looseItem(room, img(5), itm(3), "click5");
-    holder(room, img(6), "pumpkin", {.end = 15, .items = {itm(4)}, .open = {pumpkinOpen}});
-    clickopen(room, img(6), "pumpkin", pumpkinOpen);
+    holder(room, img(6), "pumpkin", {.end = 15, .items = {itm(4)}, .open = {pumpkinOpen}}).clickopen();
     looseItem(room, img(13), itm(9), "click13");
 
     // The glow-worm's beads give the casket's five counts: the potion.
@@ -45,12 +42,11 @@ void level14(Room& room) {
              .item = itm(6)});
 
     // The lever winds a bucket out of the pool. The hammer in it cracks the geode: the crystal.
-    stopclip(room, img(11), "triger", {{2, leverPulled}});
+    stopclip(room, img(11), "triger", {{2, leverPulled}}).clickopen().play("door4");
     holder(room, img(11), "door4", {.end = 15, .items = {itm(7)}, .open = {leverPulled}});
-    clickopen(room, img(11), "triger", leverPulled).play("door4");
     examineview(room, geode, img(12));
-    holder(room, img(12), "ball", {.end = 15, .items = {itm(8).replacing(geode)}, .open = {geodeCracked}});
-    usedrop(room, img(12), hammer, "ball").set(geodeCracked);
+    holder(room, img(12), "ball", {.end = 15, .items = {itm(8).replacing(geode)}, .open = {geodeCracked}})
+        .usedrop(hammer);
 
     // The pot takes each ingredient only after the one before. The eye rises from the finished brew.
     for (int stage = 1; stage <= 5; ++stage) {
@@ -65,10 +61,8 @@ void level14(Room& room) {
     droprule(room, img(14), {fishbone}, "pot").needs(hit(15)).play("ani6").useUp().set(brewed);
 
     // With both its eyes the face wakes and yawns. The sun on its tongue fits the boulder.
-    holder(room, img(15), "face01", {.end = 30, .items = {itm(11)}, .open = {faceAwake}});
-    usedrop(room, img(15), eye, "face01").set(faceAwake);
-    usedrop(room, mainview, sun, "edoor");
-    exitdoor(room);
+    holder(room, img(15), "face01", {.end = 30, .items = {itm(11)}, .open = {faceAwake}}).usedrop(eye);
+    exitdoor(room).usedrop(sun);
 }
 
 }  // namespace latchwick

@@ -25,12 +25,9 @@ void level15(Room& room) {
     memorypairs(room, img(2), "side1", {.solved = tilesPaired, .items = {star}}, {.pairs = 10});
 
     // Three unfired pots: under the wheel's cloth, in the packing crate, and behind the drying rack's shutter.
-    holder(room, img(3), "side2", {.end = 15, .items = {jug}, .open = {clothLifted}});
-    clickopen(room, img(3), "side2", clothLifted);
-    holder(room, img(4), "side3", {.end = 10, .items = {urn}, .open = {crateOpen}});
-    clickopen(room, img(4), "side3", crateOpen);
-    holder(room, img(5), "side4", {.end = 10, .items = {vase}, .open = {shutterOpen}});
-    clickopen(room, img(5), "side4", shutterOpen);
+    holder(room, img(3), "side2", {.end = 15, .items = {jug}, .open = {clothLifted}}).clickopen();
+    holder(room, img(4), "side3", {.end = 10, .items = {urn}, .open = {crateOpen}}).clickopen();
+    holder(room, img(5), "side4", {.end = 10, .items = {vase}, .open = {shutterOpen}}).clickopen();
 
     // The kiln brings out their glaze. Five fish, three birds and two flowers open the tool chest.
     multisocket(room, img(6), "side5",
@@ -45,27 +42,23 @@ void level15(Room& room) {
              .item = hammer});
 
     // The hammer breaks the clay pig, and the key inside it opens the glaze cupboard.
-    holder(room, img(8), "side9", {.end = 16, .items = {key}, .open = {pigBroken}});
-    usedrop(room, img(8), hammer.slot, "side9").set(pigBroken);
-    twoframeholder(room, img(9), "side10", {.end = 5, .items = {tureen}, .open = {cupboardOpen}});
-    usedrop(room, img(9), key.slot, "side10").set(cupboardOpen);
+    holder(room, img(8), "side9", {.end = 16, .items = {key}, .open = {pigBroken}}).usedrop(hammer.slot);
+    twoframeholder(room, img(9), "side10", {.end = 5, .items = {tureen}, .open = {cupboardOpen}}).usedrop(key.slot);
 
     // The star unlocks the cupboard's tureen, in which the owl's head was put away.
     examineview(room, tureen.slot, img(10));
-    twoframeholder(room, img(10), "side11",
-                   {.end = 2, .items = {owlHead.replacing(tureen.slot)}, .open = {tureenOpen}});
-    droprule(room, img(10), {star.slot}, "side11").showFrame("side11").useUp().set(tureenOpen);
+    twoframeholder(room, img(10), "side11", {.end = 2, .items = {owlHead.replacing(tureen.slot)}, .open = {tureenOpen}})
+        .usedrop(star.slot);
 
     // Whole again, the owl spreads its wings on the lever.
-    holder(room, img(11), "side12", {.end = 10, .items = {lever}, .open = {owlWhole}});
-    usedrop(room, img(11), owlHead.slot, "side12").set(owlWhole);
+    holder(room, img(11), "side12", {.end = 10, .items = {lever}, .open = {owlWhole}}).usedrop(owlHead.slot);
 
     // The lever fits the winch, and a pull on it raises the gate.
     shownBy(room, mainview, "tri", leverFitted);
     droprule(room, mainview, {lever.slot}, "trihit").show("tri").useUp().set(leverFitted);
     click(room, mainview, "tri").unless(leverPulled).showFrame("tri").set(leverPulled);
     chainanim(room, mainview, "tri", 2, "door");
-    exitdoor(room, {.end = 30, .companion = true});
+    exitdoor(room, {.companion = true});
 }
 
 }  // namespace latchwick

@@ -22,11 +22,9 @@ void level16(Room& room) {
     for (int n = 5; n <= 10; ++n) hotspot(room, numbered("click", n), img(n + 3));
 
     // Three golden apples: in the basket, on the bough and down the well.
-    holder(room, img(2), "side1", {.end = 15, .items = {basketApple}, .open = {basketOpen}});
-    clickopen(room, img(2), "side1", basketOpen);
+    holder(room, img(2), "side1", {.end = 15, .items = {basketApple}, .open = {basketOpen}}).clickopen();
     looseItem(room, img(3), boughApple, "apple1");
-    holder(room, img(4), "side2", {.end = 15, .items = {wellApple}, .open = {bucketRaised}});
-    clickopen(room, img(4), "side2", bucketRaised);
+    holder(room, img(4), "side2", {.end = 15, .items = {wellApple}, .open = {bucketRaised}}).clickopen();
 
     // They light the moon stone, which gives each phase of the moon its sign. The signs open the chest.
     lockanim(room, img(5), "side3", 15, {stoneLit});
@@ -41,8 +39,7 @@ void level16(Room& room) {
 
     // The plan tells how many trees there are of each kind, which opens the wooden hive.
     examineview(room, plan.slot, img(7));
-    stopclip(room, img(7), "side5", {{2, planRead}});
-    clickopen(room, img(7), "side5", planRead);
+    stopclip(room, img(7), "side5", {{2, planRead}}).clickopen();
     dialbox(room, img(8), "side6",
             {.dials = "col",
              .targets = {4, 2, 6, 5},
@@ -53,8 +50,7 @@ void level16(Room& room) {
              .end = 10});
 
     // The knife cuts the sack from the watering can, which is kept until both flowers have drunk.
-    holder(room, img(9), "side7", {.end = 13, .items = {can}, .open = {sackCut}});
-    usedrop(room, img(9), knife.slot, "side7").set(sackCut);
+    holder(room, img(9), "side7", {.end = 13, .items = {can}, .open = {sackCut}}).usedrop(knife.slot);
     const Flags bothWatered{sunflowerWatered, moonflowerWatered};
     holder(room, img(10), "side8", {.end = 22, .items = {amberEye}, .open = {sunflowerWatered}});
     droprule(room, img(10), {can.slot}, "side8").play("side8").set(sunflowerWatered).whenAll(bothWatered).useUp();
@@ -74,8 +70,7 @@ void level16(Room& room) {
         .set(treeAwake);
 
     // The hatch in the wall holds the skull for the gate.
-    holder(room, img(13), "side11", {.end = 12, .items = {skull}, .open = {hatchOpen}});
-    usedrop(room, img(13), key.slot, "side11").set(hatchOpen);
+    holder(room, img(13), "side11", {.end = 12, .items = {skull}, .open = {hatchOpen}}).usedrop(key.slot);
     droprule(room, mainview, {skull.slot}, "door").showFrame("skelhit").play("door").useUp().set(gateOpen);
     exitdoor(room);
 }

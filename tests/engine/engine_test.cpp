@@ -63,8 +63,7 @@ TEST_F(Engine, TheExitLocksStartsItsCompanionAndStopsEverySound) {
         [](Room& room) {
             hotspots(room, {2});
             looseItem(room, img(2), itm(1), "click2");
-            usedrop(room, mainview, side(1), "edoor");
-            exitdoor(room, {.companion = true});
+            exitdoor(room, {.companion = true}).usedrop(side(1));
         },
         R"(tap click2
            tap itm1

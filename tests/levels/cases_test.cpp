@@ -16,6 +16,10 @@ struct Case {
     std::filesystem::path script;
 };
 
+void PrintTo(const Case& each, std::ostream* out) {
+    *out << each.script.string();
+}
+
 std::vector<Case> allCases() {
     std::vector<Case> cases;
     for (const int level : levelNumbers()) {

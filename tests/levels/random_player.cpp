@@ -35,12 +35,15 @@ public:
         constexpr int meddlings = 60;
         constexpr int attemptsToFinish = 3;
         for (const std::size_t start = below(gestures_.size()); next_ < start; ++next_) attempt(gestures_[next_]);
-        for (int i = 0; i < meddlings && !ended(); ++i) meddle();
+        for (int i = 0; i < meddlings && !ended(); ++i) {
+            meddle();
+            if (strayed()) return failure("a slot is left away from home", "");
+        }
 
         attempt("release");
         if (!attempt("wait")) return failure("the room does not come to rest", "wait");
         if (!attempt("expect unlocked")) return failure("the room stays locked", "expect unlocked");
-        if (!rehearsal_.room.inventory().allHome()) return failure("a slot is left away from home", "");
+        if (strayed()) return failure("a slot is left away from home", "");
 
         for (int i = 0; i < attemptsToFinish && !ended(); ++i) {
             attempt("tap closebtn");
@@ -51,6 +54,7 @@ public:
 
 private:
     bool ended() const { return rehearsal_.player.ended(); }
+    bool strayed() const { return !down_ && !rehearsal_.room.inventory().allHome(); }
     std::size_t below(std::size_t limit) { return dice_() % limit; }
     std::string frames(std::size_t limit) { return std::to_string(below(limit)); }
 
@@ -62,6 +66,7 @@ private:
             return false;
         }
         history_ += line + '\n';
+        if (!line.starts_with("wait") && !line.starts_with("move")) down_ = line.starts_with("press");
         return true;
     }
 
@@ -92,10 +97,17 @@ private:
         attempt("release");
     }
 
+    void dragSlowly() {
+        const Clip& scene = rehearsal_.room.scene();
+        attempt("press " +
+                somewhere([&](const Clip& clip) { return clip.armed() && clip.shown() && !scene.holds(clip); }));
+        attempt("move " + somewhere([](const Clip&) { return true; }));
+        attempt("wait " + frames(30));
+        attempt("release");
+    }
+
     void meddle() {
         const auto control = [](const Clip& clip) { return clip.armed() && clip.shown(); };
-        const auto slot = [&](const Clip& clip) { return control(clip) && !rehearsal_.room.scene().holds(clip); };
-        const auto anything = [](const Clip&) { return true; };
         const auto nothing = [](const Clip&) { return false; };
         switch (below(10)) {
             case 0:  // a tap on a control
@@ -107,11 +119,8 @@ private:
                 attempt("wait " + frames(40));
                 attempt("release");
                 break;
-            case 2:  // a slow drag
-                attempt("press " + somewhere(slot));
-                attempt("move " + somewhere(anything));
-                attempt("wait " + frames(30));
-                attempt("release");
+            case 2:
+                dragSlowly();
                 break;
             case 3:  // stepping back, or a press that is left down
                 attempt(below(3) == 0 ? "press " + somewhere(control) : "press closebtn");
@@ -126,6 +135,8 @@ private:
                 [[fallthrough]];
             default:
                 hurryOn();
+                // What that has started may lock the room a moment later, with a slot in the air.
+                if (below(3) == 0) dragSlowly();
         }
     }
 
@@ -134,6 +145,7 @@ private:
     std::size_t next_ = 0;
     std::mt19937 dice_;
     std::string history_;
+    bool down_ = false;
 };
 
 }  // namespace

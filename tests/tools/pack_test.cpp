@@ -80,6 +80,11 @@ TEST_F(Pack, OnePlacementServesTheWideViewAndTheCloseUp) {
     EXPECT_EQ(colourAt(600, 209), 0xE00000U);
 }
 
+TEST_F(Pack, AHairlineKeepsItsColour) {
+    stage.root().add(bake("<lw:view name='v'><path d='M12.5 8V92' stroke='#fff'/></lw:view>"), "v");
+    EXPECT_EQ(colourAt(12, 50), 0xE0E0E0U);
+}
+
 TEST_F(Pack, TheCacheNoticesAChangeInWhatALayerRefersTo) {
     for (const auto& [paint, colour] : {std::pair{"#f00", 0xE00000U}, {"#0f0", 0x00E000U}}) {
         stage.root().add(

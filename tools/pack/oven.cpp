@@ -13,7 +13,7 @@ namespace latchwick::pack {
 namespace {
 
 /// Changes whenever the same recipe would bake differently.
-constexpr std::string_view ovenVersion = "2";
+constexpr std::string_view ovenVersion = "3";
 
 constexpr unsigned faintAlpha = 2;
 constexpr float edgeMargin = 8;  // pixels; lighting filters go wrong at the edge of what they are given
@@ -87,7 +87,9 @@ std::optional<Bitmap> renderWhole(const std::string& svg, float scale, const Rec
         const Bitmap bitmap = render(svg, scale, area);
         const Rect marked = bitmap.boxOf(faintAlpha).intersected(limit);
         if (marked.empty()) return std::nullopt;
-        if (marked.united(padded.grown(-1)) == padded.grown(-1)) return bitmap.cropped(marked);
+        if (marked.united(padded.grown(-1)) != padded.grown(-1)) continue;
+        // libwebp gets the colours wrong when it scales a picture that is only a pixel or two across.
+        return bitmap.cropped(std::min(marked.width, marked.height) < 4 ? marked.grown(2) : marked);
     }
 }
 
