@@ -48,6 +48,15 @@ void collectFaults(const Clip& clip, const Room& room, std::set<std::string>& fa
     for (const auto& child : clip.children()) collectFaults(*child, room, faults);
 }
 
+void collectSounds(const Node& node, std::set<std::string>& sounds) {
+    for (const SoundCue& cue : node.sounds) sounds.insert(cue.sound);
+    for (const Node& child : node.children) collectSounds(child, sounds);
+}
+
+std::filesystem::path packageOf(int level) {
+    return numbered(GAME_DIR "/levels/Level", level);
+}
+
 class EveryRoom : public testing::TestWithParam<int> {};
 
 TEST_P(EveryRoom, IsFinishedFromItsTileByFingersThatNothingHinders) {
@@ -75,8 +84,15 @@ TEST_P(EveryRoom, HasNoDeadEnd) {
 }
 
 TEST_P(EveryRoom, FitsItsBudget) {
-    EXPECT_LE(std::filesystem::file_size(std::filesystem::path(GAME_DIR) / "levels" / numbered("Level", GetParam())),
-              1'500'000U);
+    EXPECT_LE(std::filesystem::file_size(packageOf(GetParam())), 1'500'000U);
+}
+
+TEST_P(EveryRoom, PlaysOnlySoundsThatExist) {
+    const auto package = loadPackage(packageOf(GetParam()));
+    std::set<std::string> sounds;
+    for (const Node& view : package->views) collectSounds(view, sounds);
+    for (const std::string& sound : sounds)
+        EXPECT_TRUE(std::filesystem::exists(GAME_DIR "/sounds/" + sound + ".wav")) << sound;
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryRoom, testing::ValuesIn(levelNumbers()),
