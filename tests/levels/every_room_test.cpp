@@ -67,9 +67,10 @@ TEST_P(EveryRoom, IsFinishedFromItsTileByFingersThatNothingHinders) {
     ASSERT_TRUE(run.thumb.sees("banner"));
     const double before = device.store.number("coinPoint");
 
+    // The host holds the room, and the shell's controls over it.
     std::set<std::string> faults;
     for (const ScriptLine& line : solutionOf(GetParam())) {
-        if (const Room* room = run.game.room()) collectFaults(room->clip(), *room, faults);
+        if (const Room* room = run.game.room()) collectFaults(run.stage.root()["host"], *room, faults);
         player.run(line);
     }
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
