@@ -7,14 +7,12 @@
 #include <map>
 #include <memory>
 
+#include "platform/handle.hpp"
 #include "stage/package.hpp"
 
 namespace latchwick {
 
-struct PixmanUnref {
-    void operator()(pixman_image_t* image) const { pixman_image_unref(image); }
-};
-using PixmanImage = std::unique_ptr<pixman_image_t, PixmanUnref>;
+using PixmanImage = Handle<pixman_image_t, pixman_image_unref>;
 
 /// Decoded pictures, no larger than the canvas shows them. Those longest unused make way when the budget is spent.
 class PictureCache {

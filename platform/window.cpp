@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/handle.hpp"
 #include "platform/input.hpp"
 #include "platform/painter.hpp"
 
@@ -24,13 +25,6 @@ constexpr SDL_Point smallestWindow{400, 240};
 constexpr Duration tweenStep = 4ms;
 /// After a longer stall than this, animations carry on where they were instead of jumping to their end.
 constexpr Duration longestLag = 250ms;
-
-template <auto destroy>
-struct Destroyer {
-    void operator()(auto* handle) const { destroy(handle); }
-};
-template <class T, auto destroy>
-using Handle = std::unique_ptr<T, Destroyer<destroy>>;
 
 template <class T>
 T* checked(T* handle) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "platform/handle.hpp"
 #include "platform/picture_cache.hpp"
 #include "tools/pack/bitmap.hpp"
 #include "tools/pack/element.hpp"
@@ -19,24 +20,19 @@ constexpr unsigned faintAlpha = 2;
 constexpr float edgeMargin = 8;  // pixels; lighting filters go wrong at the edge of what they are given
 constexpr float softDensity = 1;
 
-template <class T, auto release>
-using Handle = std::unique_ptr<T, decltype([](T* handle) { release(handle); })>;
-
 void check(bool succeeded, GError* error) {
     if (succeeded) return;
     const Handle<GError, g_error_free> owned(error);
     throw std::runtime_error(error ? error->message : "librsvg failed");
 }
 
-struct Unref {
-    void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
-};
+using Document = Handle<RsvgHandle, g_object_unref>;
 
-std::unique_ptr<RsvgHandle, Unref> parse(const std::string& svg, const Matrix& transform) {
+Document parse(const std::string& svg, const Matrix& transform) {
     const std::string document =
         R"(<svg xmlns="http://www.w3.org/2000/svg"><g transform=")" + toText(transform) + "\">" + svg + "</g></svg>";
     GError* error = nullptr;
-    std::unique_ptr<RsvgHandle, Unref> handle(
+    Document handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
     check(handle != nullptr, error);
     return handle;
