@@ -1,9 +1,9 @@
 #include <algorithm>
-#include <cstdlib>
 #include <random>
 
 #include "shell/prices.hpp"
 #include "tests/shell/shell_test.hpp"
+#include "tests/support/seeds.hpp"
 
 namespace latchwick {
 namespace {
@@ -154,9 +154,7 @@ private:
 };
 
 TEST_P(RandomPlayer, NeverMeetsADeadEndOrPaysForNothing) {
-    const char* wanted = std::getenv("LATCHWICK_SEEDS");
-    const unsigned long seeds = wanted != nullptr ? std::stoul(wanted) : 5;
-    for (unsigned seed = 1; seed <= seeds && !HasFailure(); ++seed) {
+    for (unsigned seed = 1; seed <= seedCount(5) && !HasFailure(); ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         play(seed);
     }
