@@ -93,6 +93,12 @@ Rule& Declared::clickopen() const {
     return rule;
 }
 
+Rule& Declared::clickjump(int frame) const {
+    Rule& rule = click(room_, view_, clip_).showFrame(clip_, frame);
+    for (const Flag flag : flags_) rule.unless(flag).set(flag);
+    return rule;
+}
+
 Rule& Declared::usedrop(Slot slot) const {
     Rule& rule = droprule(room_, view_, {slot}, clip_).play(clip_).useUp();
     for (const Flag flag : flags_) rule.set(flag);

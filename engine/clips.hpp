@@ -16,6 +16,8 @@ public:
 
     /// The first click on it.
     Rule& clickopen() const;
+    /// The first click on it, which only sends it to that frame: what lies between is never shown.
+    Rule& clickjump(int frame) const;
     /// That slot, which is used up.
     Rule& usedrop(Slot slot) const;
 

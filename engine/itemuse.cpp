@@ -54,4 +54,47 @@ Rule& multisocket(Room& room, View view, const std::string& zone, const std::vec
     return completion;
 }
 
+void multiuse(Room& room, View view, Slot slot, const std::vector<Use>& uses) {
+    Flags served;
+    std::vector<std::pair<std::string, const Rule*>> chain;
+    for (const Use& use : uses) {
+        movesOnce(room, view, use.target, use.motion, use.served);
+        served.push_back(use.served);
+    }
+    for (const Use& use : uses) {
+        const Rule& serve = Rule::make(room, view)
+                                .unless(use.served)
+                                .play(use.target, use.motion.from)
+                                .set(use.served)
+                                .whenAll(served)
+                                .useUp();
+        chain.emplace_back(use.target, &serve);
+    }
+    room.inventory().onDrop([&room, view, slot, chain](Slot dropped) {
+        if (dropped != slot || room.view() != view) return;
+        const Rect released = room.inventory().clip(slot).bounds();
+        for (const auto& [target, serve] : chain) {
+            if (released.overlaps(room.scene()[target].bounds())) {
+                serve->run(slot);
+                return;
+            }
+        }
+    });
+}
+
+void stagedtarget(Room& room, View view, const std::string& target, const std::vector<Advance>& steps) {
+    std::vector<Rest> rests;
+    int from = 2;
+    std::optional<Flag> before;
+    for (const Advance& step : steps) {
+        rests.push_back({step.rest, step.reached});
+        Rule& advance = droprule(room, view, step.takes, target).unless(step.reached);
+        if (before) advance.needs(*before);
+        advance.play(target, from).useUp().set(step.reached);
+        before = step.reached;
+        from = step.rest + 1;
+    }
+    stopclip(room, view, target, rests);
+}
+
 }  // namespace latchwick

@@ -22,4 +22,22 @@ struct Socket {
 /// sockets are restored from their flags. Gives the rule that runs when the last of them is filled.
 Rule& multisocket(Room& room, View view, const std::string& zone, const std::vector<Socket>& sockets);
 
+struct Use {
+    std::string target;
+    Flag served;
+    Motion motion = playsTo(2);
+};
+/// One slot for several targets of a view, each served once. The first target under the slot takes the release, even
+/// one that it has served before, which then refuses it. The slot goes with the last target served.
+void multiuse(Room& room, View view, Slot slot, const std::vector<Use>& uses);
+
+struct Advance {
+    Slots takes;
+    Flag reached;
+    int rest;  ///< the step plays the target from the frame after the last step's rest
+};
+/// A target that the slots move on, one step each, in order. A slot out of turn is refused and kept. The target is
+/// restored to the rest of the last step reached.
+void stagedtarget(Room& room, View view, const std::string& target, const std::vector<Advance>& steps);
+
 }  // namespace latchwick

@@ -8,6 +8,36 @@ void hotspot(Room& room, const std::string& clip, View view) {
     room.onEntry(mainview, [&room, clip, view] { armClick(room.scene()[clip], [&room, view] { room.show(view); }); });
 }
 
+void hotspot(Room& room, const std::string& clip, View view, Flag seen) {
+    room.require(mainview, clip);
+    room.require(view);
+    room.onEntry(mainview, [&room, clip, view, seen] {
+        armClick(room.scene()[clip], [&room, view, seen] {
+            room.show(view);
+            room.set(seen);
+        });
+    });
+}
+
+void innerhotspot(Room& room, const InnerHotspot& hotspot) {
+    const std::string child = hotspot.host + '.' + hotspot.child;
+    room.require(mainview, hotspot.host, hotspot.armedAt);
+    room.require(mainview, child);
+    room.require(hotspot.view);
+    room.onCreate(mainview, hotspot.host, [&room, hotspot](Clip& host) {
+        host.addFrameScript(hotspot.armedAt, [&room, &host, hotspot] {
+            host.stop();
+            armClick(host[hotspot.child], [&room, view = hotspot.view] { room.show(view); });
+        });
+    });
+    // After the host's own restore, which arms the child again.
+    if (hotspot.hiddenBy) {
+        room.onEntry(mainview, [&room, child, hidden = *hotspot.hiddenBy] {
+            if (room.isSet(hidden)) room.scene()[child].hide();
+        });
+    }
+}
+
 void hotspots(Room& room, const std::vector<int>& numbers) {
     for (const int number : numbers) hotspot(room, numbered("click", number), img(number));
 }
@@ -38,6 +68,18 @@ void itemviews(Room& room, View view, Motion motion, const std::vector<Exhibit>&
         shownBy(room, view, exhibit.clip, room.takenFlag(exhibit.slot));
         movesOnce(room, view, exhibit.clip, motion, exhibit.clicked).clickopen();
     }
+}
+
+void itemviews(Room& room, View view, const std::vector<Showpiece>& showpieces, Flag allSeen) {
+    Flags taken;
+    for (const Showpiece& showpiece : showpieces) {
+        examineview(room, showpiece.slot, view);
+        shownBy(room, view, showpiece.clip, room.takenFlag(showpiece.slot));
+        taken.push_back(room.takenFlag(showpiece.slot));
+    }
+    room.onEntry(view, [&room, taken, allSeen] {
+        if (room.allSet(taken)) room.set(allSeen);
+    });
 }
 
 }  // namespace latchwick

@@ -8,6 +8,18 @@ namespace latchwick {
 
 /// A clip on the main view whose click shows `view`.
 void hotspot(Room& room, const std::string& clip, View view);
+/// The same, and the click also sets `seen`: a clue that a lock elsewhere needs, and that only this way leads to.
+void hotspot(Room& room, const std::string& clip, View view, Flag seen);
+
+struct InnerHotspot {
+    std::string host;  ///< a clip on the main view, which something else sets going
+    std::string child;
+    int armedAt;  ///< the host's frame from which on the child leads to `view`
+    View view;
+    std::optional<Flag> hiddenBy;  ///< on the main view, the child is hidden once this is set
+};
+/// A part of a clip that becomes a hotspot only when its host has played to a frame.
+void innerhotspot(Room& room, const InnerHotspot& hotspot);
 /// `clickN` leads to "imgN".
 void hotspots(Room& room, const std::vector<int>& numbers);
 /// A hotspot that is also the main view's picture of its thing, and shows that frame once `flag` is set.
@@ -28,5 +40,12 @@ struct Exhibit {
 };
 /// One close-up for several slots. It shows a clip for each item taken, which moves once when it is clicked.
 void itemviews(Room& room, View view, Motion motion, const std::vector<Exhibit>& exhibits);
+
+struct Showpiece {
+    Slot slot;
+    std::string clip;
+};
+/// One close-up for several slots that only shows a clip for each item taken. Entering it with them all sets `allSeen`.
+void itemviews(Room& room, View view, const std::vector<Showpiece>& showpieces, Flag allSeen);
 
 }  // namespace latchwick
