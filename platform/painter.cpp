@@ -8,6 +8,18 @@ namespace latchwick {
 namespace {
 
 constexpr float glowRadius = 5;  // stage units
+constexpr float wideGlowRadius = 10;
+
+float glowRadiusOf(const Sprite& sprite) {
+    switch (sprite.mode) {
+        case Sprite::Mode::glow:
+            return glowRadius;
+        case Sprite::Mode::wideGlow:
+            return wideGlowRadius;
+        default:
+            return 0;
+    }
+}
 
 PixmanImage flatColour(float red, float green, float blue, float alpha) {
     const auto channel = [&](float value) { return static_cast<std::uint16_t>(value * alpha * 0xFFFF); };
@@ -64,7 +76,7 @@ Painter::Painter(int width, int height)
       cache_({toCanvas_.a, toCanvas_.d}) {}
 
 Rect Painter::onCanvas(const Sprite& sprite) const {
-    const Rect drawn = sprite.toStage(sprite.picture->extent).grown(sprite.mode == Sprite::Mode::glow ? glowRadius : 0);
+    const Rect drawn = sprite.toStage(sprite.picture->extent).grown(glowRadiusOf(sprite));
     const Rect whole{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
     return toCanvas_(drawn.intersected(sprite.window)).roundedOut().intersected(whole);
 }
@@ -117,15 +129,16 @@ void Painter::draw(const Sprite& sprite, const Rect& within) {
     const bool backdrop = hides(sprite, stageRect);
     pixman_image_set_repeat(image, backdrop ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
 
-    if (sprite.mode == Sprite::Mode::glow) {
-        // The picture's outline in faint white, stamped all round it: brightest where the stamps overlap.
+    if (const float radius = glowRadiusOf(sprite); radius > 0) {
+        // The picture's outline in a faint colour, stamped all round it: brightest where the stamps overlap.
         constexpr int stamps = 16;
-        const PixmanImage white = flatColour(1, 1, 1, 0.45F * sprite.opacity);
+        const bool yellow = sprite.mode == Sprite::Mode::wideGlow;
+        const PixmanImage colour = flatColour(1, 1, yellow ? 0 : 1, 0.45F * sprite.opacity);
         for (int i = 0; i < stamps; ++i) {
-            const Point offset = Matrix::rotation(360.F * static_cast<float>(i) /
-                                                  stamps)(Point{i % 2 == 0 ? glowRadius : glowRadius / 2, 0});
+            const Point offset =
+                Matrix::rotation(360.F * static_cast<float>(i) / stamps)(Point{i % 2 == 0 ? radius : radius / 2, 0});
             if (place(image, Matrix::translation(toCanvas_(offset)) * toCanvas)) {
-                composite(PIXMAN_OP_OVER, white.get(), image, canvas_.get(), area);
+                composite(PIXMAN_OP_OVER, colour.get(), image, canvas_.get(), area);
             }
         }
     } else if (place(image, toCanvas)) {

@@ -26,6 +26,9 @@ enum class Event {
 
 enum class Property { x, y, scaleX };
 
+/// A mark round a picked piece: white and close, or yellow and wide on the sliding boards.
+enum class Glow { none, white, yellow };
+
 /// One thing on the stage: a timeline, a place, handlers and children. It rests on frame 1 until it is driven.
 /// Its timers, tweens and handlers die with it.
 class Clip {
@@ -94,8 +97,10 @@ public:
     void setPosition(Point position) { position_ = position; }
     float get(Property property) const;
     void set(Property property, float value);
-    bool glowing() const { return glowing_; }
-    void setGlow(bool glowing) { glowing_ = glowing; }
+    bool glowing() const { return glow_ != Glow::none; }
+    Glow glow() const { return glow_; }
+    void setGlow(bool glowing) { glow_ = glowing ? Glow::white : Glow::none; }
+    void setGlow(Glow glow) { glow_ = glow; }
     /// For a clip with digits; it can show nothing else.
     const std::string& text() const { return text_; }
     void setText(std::string text) { text_ = std::move(text); }
@@ -165,7 +170,7 @@ private:
     int frame_ = 1;
     bool playing_ = false;
     bool visible_ = true;
-    bool glowing_ = false;
+    Glow glow_ = Glow::none;
     bool handCursor_ = false;
     bool solid_;
     bool inputEnabled_ = true;

@@ -15,13 +15,13 @@ public:
         if (node.window) inherited.window = inherited.window.intersected(inherited.toStage(*node.window));
         if (inherited.opacity <= 0 || inherited.window.empty()) return;
         if (node.additive) {
-            if (inherited.mode == Sprite::Mode::glow) return;
+            if (inherited.mode == Sprite::Mode::glow || inherited.mode == Sprite::Mode::wideGlow) return;
             inherited.mode = Sprite::Mode::light;
         }
 
         if (clip.glowing()) {
             Sprite glow = inherited;
-            glow.mode = Sprite::Mode::glow;
+            glow.mode = clip.glow() == Glow::yellow ? Sprite::Mode::wideGlow : Sprite::Mode::glow;
             contents(clip, glow);
         }
         contents(clip, inherited);

@@ -9,7 +9,7 @@ namespace latchwick {
 
 /// One picture, where and how it now shows.
 struct Sprite {
-    enum class Mode { normal, light, glow };
+    enum class Mode { normal, light, glow, wideGlow };
 
     std::shared_ptr<const Package> package;
     const Picture* picture = nullptr;

@@ -9,15 +9,16 @@ constexpr std::chrono::milliseconds glideTime{500};
 
 }  // namespace
 
-Board::Board(Room& room, Clip& box, BoardBox setup, const std::string& family, const Faces& start, Faces goal)
-    : room_(room), box_(box), mc_(box["mc"]), setup_(std::move(setup)), goal_(std::move(goal)) {
+Board::Board(Room& room, Clip& box, BoardBox setup, const std::string& family, const Faces& start, Faces goal,
+             std::string_view boardClip)
+    : room_(room), box_(box), mc_(box[boardClip]), setup_(std::move(setup)), goal_(std::move(goal)) {
     for (const int face : room.isSet(setup_.solved) ? goal_ : start) {
         pieces_.push_back(&mc_[numbered(family, static_cast<int>(pieces_.size()) + 1)]);
         pieces_.back()->gotoAndStop(face);
     }
     for (const int frame : {2, setup_.end}) box.addFrameScript(frame, [this] { close(); });
     room.beforeLeaving([this] {
-        if (won() && room_.allSet(setup_.needs)) room_.set(setup_.solved);
+        if (won() && room_.allSet(setup_.needs)) complete();
     });
 }
 
@@ -27,9 +28,14 @@ bool Board::showsGoal() const {
 
 bool Board::open() {
     if (!room_.allSet(setup_.needs)) return false;
+    complete();
     box_.gotoAndPlay(2);
-    room_.set(setup_.solved);
     return true;
+}
+
+void Board::complete() {
+    room_.set(setup_.solved);
+    for (const Slot slot : setup_.usesUp) room_.inventory().useUp(slot);
 }
 
 void Board::close() {
@@ -68,6 +74,13 @@ void GlidingBoard::move(const std::vector<Glide>& glides) {
         copy.tween(Property::y, destination.y, glideTime, last ? [this] { truefun(); } : Action{});
     }
     for (std::size_t i = 0; i < glides.size(); ++i) piece(glides[i].to).gotoAndStop(copies_[i]->currentFrame());
+}
+
+void GlidingBoard::jump(const std::vector<Glide>& glides) {
+    std::vector<int> faces;
+    for (const Glide& glide : glides) faces.push_back(piece(glide.from).currentFrame());
+    for (std::size_t i = 0; i < glides.size(); ++i) piece(glides[i].to).gotoAndStop(faces[i]);
+    truefun();
 }
 
 void GlidingBoard::truefun() {

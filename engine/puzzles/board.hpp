@@ -13,6 +13,7 @@ struct BoardBox {
     Flag solved;
     Items items;
     int end = 15;
+    Slots usesUp;  ///< hidden when the board is won
 };
 
 /// What every kind of board has: numbered pieces in the box's child `mc`, and the box's life. A board lasts as long as
@@ -32,7 +33,8 @@ public:
 
 protected:
     /// The pieces show `start`, or `goal` in a box that is already solved.
-    Board(Room& room, Clip& box, BoardBox setup, const std::string& family, const Faces& start, Faces goal);
+    Board(Room& room, Clip& box, BoardBox setup, const std::string& family, const Faces& start, Faces goal,
+          std::string_view boardClip = "mc");
 
     /// Whether the box would open if the player only waited.
     virtual bool won() const = 0;
@@ -43,14 +45,17 @@ protected:
     bool open();
 
     Room& room() const { return room_; }
+    const BoardBox& setup() const { return setup_; }
     Clip& box() const { return box_; }
-    /// It owns the board's timers, so that the opening can drop them.
+    /// It owns the board's timers, so that the opening can drop them. `mc` unless the kind names another.
     Clip& mc() const { return mc_; }
     Clip& piece(int number) const { return *pieces_.at(static_cast<std::size_t>(number - 1)); }
     const std::vector<Clip*>& pieces() const { return pieces_; }
     bool showsGoal() const;
 
 private:
+    /// What a win does to the room, whether or not the box has time to open.
+    void complete();
     void close();
 
     Room& room_;
@@ -75,6 +80,8 @@ protected:
 
     /// Sends the face of each tile `from` to the tile `to`. Earlier copies are drawn over the last.
     void move(const std::vector<Glide>& glides);
+    /// The same move without copies, cover or glide: the faces change and the goal is tested at once.
+    void jump(const std::vector<Glide>& glides);
 
 private:
     bool won() const override { return waiting_ || showsGoal(); }

@@ -8,7 +8,7 @@ constexpr std::chrono::milliseconds pauseBeforeOpening{200};
 class RotatingBoard final : public GlidingBoard {
 public:
     RotatingBoard(Room& room, Clip& box, const BoardBox& setup, const RowRotate& rules)
-        : GlidingBoard(room, box, setup, rules.start, rules.goal, 4, pauseBeforeOpening) {
+        : GlidingBoard(room, box, setup, rules.start, rules.goal, 4, pauseBeforeOpening), glides_(rules.glides) {
         int number = 0;
         for (const RowRotate::Line& line : rules.genarr) {
             Clip& arrow = mc()[numbered("bt", ++number)];
@@ -19,8 +19,15 @@ public:
 
 private:
     void click_fun(const RowRotate::Line& line) {
-        move({{line[0], line[1]}, {line[1], line[2]}, {line[2], line[3]}, {line[3], line[0]}});
+        const std::vector<Glide> shift{{line[0], line[1]}, {line[1], line[2]}, {line[2], line[3]}, {line[3], line[0]}};
+        if (glides_) {
+            move(shift);
+        } else {
+            jump(shift);
+        }
     }
+
+    bool glides_;
 };
 
 }  // namespace

@@ -13,6 +13,7 @@ struct RowRotate {
     Faces start;  ///< row by row
     Faces goal;
     std::vector<Line> genarr;  ///< the line of each arrow, `bt1` upward
+    bool glides = true;        ///< otherwise a line moves at once
 };
 
 /// Two arrows for every line of a 4 x 4 board, clockwise from the top left; each pushes its line away from itself.
