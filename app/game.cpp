@@ -10,10 +10,11 @@ namespace latchwick {
 
 namespace fs = std::filesystem;
 
-Rooms::Rooms(fs::path gameFolder, std::ostream& log) : gameFolder_(std::move(gameFolder)), log_(log) {}
+Rooms::Rooms(fs::path gameFolder, std::ostream& log, Outside outside)
+    : gameFolder_(std::move(gameFolder)), log_(log), outside_(std::move(outside)) {}
 
 Clip& Rooms::load(Clip& container, int level) {
-    Room& room = loadLevel(container, gameFolder_, level);
+    Room& room = loadLevel(container, gameFolder_, level, outside_);
     current_ = room.levelroot().own<std::shared_ptr<Room*>>(std::make_shared<Room*>(&room));
     return room.levelroot();
 }
@@ -45,7 +46,8 @@ std::shared_ptr<const Package> Rooms::readTilePicture(int level) const {
 Game::Game(const fs::path& gameFolder, std::shared_ptr<const Package> art, Audio& audio, const Services& services,
            Settings settings)
     : stage_(audio),
-      rooms_(gameFolder, services.log),
+      rooms_(gameFolder, services.log,
+             {.visitMaker = [&browser = services.browser, link = settings.makerSiteLink] { browser.open(link); }}),
       shell_(stage_, std::move(art), services, std::move(settings), rooms_) {
     stage_.traceTo(services.trace);
 }

@@ -5,17 +5,16 @@
 #include <map>
 #include <memory>
 
+#include "engine/room.hpp"
 #include "platform/device_events.hpp"
 #include "shell/main.hpp"
 
 namespace latchwick {
 
-class Room;
-
 /// The rooms, as the shell sees them.
 class Rooms final : public LevelLibrary {
 public:
-    Rooms(std::filesystem::path gameFolder, std::ostream& log);
+    Rooms(std::filesystem::path gameFolder, std::ostream& log, Outside outside);
 
     Clip& load(Clip& container, int level) override;
     std::shared_ptr<const Package> tilePicture(int level) override;
@@ -27,6 +26,7 @@ private:
 
     std::filesystem::path gameFolder_;
     std::ostream& log_;
+    Outside outside_;
     std::weak_ptr<Room*> current_;  ///< expires with the room
     std::map<int, std::shared_ptr<const Package>> tilePictures_;
 };

@@ -114,7 +114,7 @@ Declared exitdoor(Room& room, Exit exit) {
     const std::string door = room.form().exitDoor;
     lockanim(room, mainview, door, exit.end);
     if (exit.companion) chainanim(room, mainview, door, companionCue, "gh");
-    atFrame(room, mainview, door, exit.end, [&room](Clip&) { room.endLevel(); });
+    atFrame(room, mainview, door, exit.end, [&room, exit](Clip&) { room.endLevel(exit.stopsSounds); });
     return {room, mainview, door, {}};
 }
 

@@ -80,7 +80,8 @@ void chainanim(Room& room, View view, const std::string& clip, int frame, const 
 
 struct Exit {
     int end = 30;
-    bool companion = false;  ///< `gh` plays along from the door's frame 8
+    bool companion = false;   ///< `gh` plays along from the door's frame 8
+    bool stopsSounds = true;  ///< at the end
 };
 /// The lock animation on the main view whose end is the end of the level.
 Declared exitdoor(Room& room, Exit exit = {});

@@ -55,8 +55,8 @@ void Inventory::pickup(Clip& itemClip, const Item& item) {
     itemClip.hide();
     room_.set(room_.takenFlag(item.slot));
     clip(item.slot).show();
-    if (item.combine) useUp(*item.combine);
-    strip_.stage().audio().play(pickupSound, 1);
+    for (const Slot examined : item.combine) useUp(examined);
+    if (!item.quiet) strip_.stage().audio().play(pickupSound, 1);
 }
 
 }  // namespace latchwick

@@ -65,9 +65,12 @@ constexpr Slot obj(int number) {
 struct Item {
     std::string clip;
     Slot slot;
-    std::optional<Slot> combine;  ///< the examined slot whose place it takes
+    Slots combine;       ///< the examined slots whose place it takes
+    bool quiet = false;  ///< its pick-up makes no sound
 
-    Item replacing(Slot examined) const { return {clip, slot, examined}; }
+    Item replacing(Slot examined) const { return replacing(Slots{examined}); }
+    Item replacing(Slots examined) const { return {clip, slot, std::move(examined), quiet}; }
+    Item silently() const { return {clip, slot, combine, true}; }
 };
 using Items = std::vector<Item>;
 

@@ -10,10 +10,11 @@ constexpr std::string_view backSound = "snd1";
 
 }  // namespace
 
-Room& Room::load(Clip& container, std::shared_ptr<const Package> package, const std::function<void(Room&)>& declare) {
+Room& Room::load(Clip& container, std::shared_ptr<const Package> package, const std::function<void(Room&)>& declare,
+                 Outside outside) {
     Clip& levelroot = container.addEmpty("levelroot", goverFrame);
     try {
-        Room& room = levelroot.own<Room>(levelroot, std::move(package));
+        Room& room = levelroot.own<Room>(levelroot, std::move(package), std::move(outside));
         declare(room);
         room.roominit();
         return room;
@@ -23,8 +24,9 @@ Room& Room::load(Clip& container, std::shared_ptr<const Package> package, const 
     }
 }
 
-Room::Room(Clip& levelroot, std::shared_ptr<const Package> package)
+Room::Room(Clip& levelroot, std::shared_ptr<const Package> package, Outside outside)
     : package_(std::move(package)),
+      outside_(std::move(outside)),
       levelroot_(levelroot),
       rect_1(levelroot.addEmpty("rect_1")),
       strip_(rect_1.add(package_, "strip")),
@@ -84,9 +86,13 @@ void Room::show(View view) {
     });
 }
 
-void Room::endLevel() {
+void Room::endLevel(bool stopSounds) {
     levelroot_.gotoAndStop("gover");
-    levelroot_.stage().audio().stopAll();
+    if (stopSounds) levelroot_.stage().audio().stopAll();
+}
+
+void Room::visitMaker() const {
+    if (outside_.visitMaker) outside_.visitMaker();
 }
 
 void armClick(Clip& clip, Action handler) {

@@ -12,6 +12,11 @@
 
 namespace latchwick {
 
+/// What a room may ask of the world beyond the game. Each is a stand-in that does nothing until it is given.
+struct Outside {
+    std::function<void()> visitMaker;  ///< opens the maker's web site
+};
+
 /// One room in play: its views, its flags and its inventory. A level first declares what happens in it, mostly through
 /// the functions of engine.hpp, and `roominit` then starts it.
 class Room : public std::enable_shared_from_this<Room> {
@@ -21,9 +26,9 @@ public:
     /// Adds a level root to `container`, declares the room and starts it. The root owns the room. Throws PackageError
     /// when the art lacks something that the rules name, and then adds nothing.
     static Room& load(Clip& container, std::shared_ptr<const Package> package,
-                      const std::function<void(Room&)>& declare);
+                      const std::function<void(Room&)>& declare, Outside outside = {});
 
-    Room(Clip& levelroot, std::shared_ptr<const Package> package);
+    Room(Clip& levelroot, std::shared_ptr<const Package> package, Outside outside = {});
 
     // Declaring
 
@@ -61,13 +66,15 @@ public:
     /// The input lock is not counted: one unlock undoes any number of locks.
     void lock() { rect_1.setInputEnabled(false); }
     void unlock() { rect_1.setInputEnabled(true); }
-    void endLevel();
+    void endLevel(bool stopSounds = true);
+    void visitMaker() const;
 
 private:
     void roominit();
     void closebtnfun();
 
     std::shared_ptr<const Package> package_;
+    Outside outside_;
     Clip& levelroot_;
     Clip& rect_1;
     Clip& strip_;

@@ -46,6 +46,10 @@ void hotspotmirror(Room& room, const std::string& clip, int frame, Flag flag) {
     viewrestore(room, mainview, clip, frame, {flag});
 }
 
+void logolink(Room& room, View view, const std::string& clip) {
+    room.onCreate(view, clip, [&room](Clip& logo) { armClick(logo, [&room] { room.visitMaker(); }); });
+}
+
 void looseItem(Room& room, View view, const Item& item, const std::string& hotspothide) {
     room.inventory().clip(item.slot);
     room.onCreate(view, item.clip, [&room, item](Clip& clip) { room.inventory().arm(clip, item); });

@@ -25,6 +25,9 @@ void hotspots(Room& room, const std::vector<int>& numbers);
 /// A hotspot that is also the main view's picture of its thing, and shows that frame once `flag` is set.
 void hotspotmirror(Room& room, const std::string& clip, int frame, Flag flag);
 
+/// The maker's mark, whose click opens the maker's web site.
+void logolink(Room& room, View view, const std::string& clip);
+
 /// An item that lies open in `view`. Once it is taken, the hotspot that leads there is hidden.
 void looseItem(Room& room, View view, const Item& item, const std::string& hotspothide);
 

@@ -8,12 +8,12 @@ std::vector<int> levelNumbers() {
     return numbers;
 }
 
-Room& loadLevel(Clip& container, const std::filesystem::path& gameDir, int number) {
+Room& loadLevel(Clip& container, const std::filesystem::path& gameDir, int number, Outside outside) {
     const std::filesystem::path path = gameDir / "levels" / numbered("Level", number);
     auto package = loadPackage(path);
     try {
         if (!catalogue().contains(number)) throw PackageError("the game has no rules for this room");
-        return Room::load(container, std::move(package), catalogue().at(number));
+        return Room::load(container, std::move(package), catalogue().at(number), std::move(outside));
     } catch (const PackageError& error) {
         throw PackageError(path.string() + ": " + error.what());
     }

@@ -16,6 +16,6 @@ std::vector<int> levelNumbers();
 
 /// Loads the level's package from the game's folder and starts its room, as a child of `container`. Throws
 /// PackageError with the path and the reason.
-Room& loadLevel(Clip& container, const std::filesystem::path& gameDir, int number);
+Room& loadLevel(Clip& container, const std::filesystem::path& gameDir, int number, Outside outside = {});
 
 }  // namespace latchwick

@@ -19,8 +19,9 @@ void dialbox(Room& room, View view, const std::string& box, const DialBox& lock)
         answer.emplace_back(dial, target);
     }
 
-    const auto turn = [&room, &success, answer, solved = lock.solved](Clip& dial) {
-        if (room.isSet(solved) && !room.form().dialsStayLive) return;
+    const bool freezes = lock.freezes || !room.form().dialsStayLive;
+    const auto turn = [&room, &success, answer, solved = lock.solved, freezes](Clip& dial) {
+        if (freezes && room.isSet(solved)) return;
         dial.nextFrame();
         const auto onTarget = [&](const auto& wanted) {
             return room.scene()[wanted.first].currentFrame() == wanted.second;

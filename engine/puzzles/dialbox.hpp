@@ -13,6 +13,7 @@ struct DialBox {
     Item item;
     int end = 15;
     bool keepsAnswer = false;  ///< once solved, the dials are restored to their targets
+    bool freezes = false;      ///< once solved, its dials no longer turn, even in a room whose dials stay live
 };
 
 /// A holder that opens when a click leaves every dial on its target. Dials do not wrap; only leaving the view resets
