@@ -82,6 +82,22 @@ void multiuse(Room& room, View view, Slot slot, const std::vector<Use>& uses) {
     });
 }
 
+void gatesocket(Room& room, View view, const std::string& clip, const std::vector<Part>& parts, const Gate& gate) {
+    Flags allIn;
+    for (const Part& part : parts) {
+        droprule(room, view, {part.slot}, clip).play(clip).useUp().set(part.in);
+        allIn.push_back(part.in);
+    }
+    room.require(view, clip, gate.at + 1);
+    room.onCreate(view, clip, [&room, at = gate.at, allIn](Clip& target) {
+        target.addFrameScript(at, [&room, &target, at, allIn] {
+            target.stop();
+            if (room.allSet(allIn)) target.gotoAndPlay(at + 1);
+        });
+    });
+    twoframeholder(room, view, clip, {.end = gate.end, .items = gate.items, .open = allIn});
+}
+
 void stagedtarget(Room& room, View view, const std::string& target, const std::vector<Advance>& steps) {
     std::vector<Rest> rests;
     int from = 2;

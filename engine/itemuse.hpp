@@ -40,4 +40,17 @@ struct Advance {
 /// restored to the rest of the last step reached.
 void stagedtarget(Room& room, View view, const std::string& target, const std::vector<Advance>& steps);
 
+struct Part {
+    Slot slot;
+    Flag in;
+};
+/// A holder that takes its parts in any order, with no lock. Each drop plays it from frame 2 up to its gate, which lets
+/// it on to its end, where it offers its items, only once every part is in. It is restored only when they all are.
+struct Gate {
+    int at;
+    int end;
+    Items items;
+};
+void gatesocket(Room& room, View view, const std::string& clip, const std::vector<Part>& parts, const Gate& gate);
+
 }  // namespace latchwick

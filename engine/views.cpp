@@ -74,15 +74,16 @@ void itemviews(Room& room, View view, Motion motion, const std::vector<Exhibit>&
     }
 }
 
-void itemviews(Room& room, View view, const std::vector<Showpiece>& showpieces, Flag allSeen) {
+void itemviews(Room& room, View view, const std::vector<Showpiece>& showpieces, std::optional<Flag> allSeen) {
     Flags taken;
     for (const Showpiece& showpiece : showpieces) {
         examineview(room, showpiece.slot, view);
         shownBy(room, view, showpiece.clip, room.takenFlag(showpiece.slot));
         taken.push_back(room.takenFlag(showpiece.slot));
     }
-    room.onEntry(view, [&room, taken, allSeen] {
-        if (room.allSet(taken)) room.set(allSeen);
+    if (!allSeen) return;
+    room.onEntry(view, [&room, taken, seen = *allSeen] {
+        if (room.allSet(taken)) room.set(seen);
     });
 }
 

@@ -48,7 +48,8 @@ struct Showpiece {
     Slot slot;
     std::string clip;
 };
-/// One close-up for several slots that only shows a clip for each item taken. Entering it with them all sets `allSeen`.
-void itemviews(Room& room, View view, const std::vector<Showpiece>& showpieces, Flag allSeen);
+/// One close-up for several slots that shows a clip for each item taken. Entering it with them all sets `allSeen`.
+void itemviews(Room& room, View view, const std::vector<Showpiece>& showpieces,
+               std::optional<Flag> allSeen = std::nullopt);
 
 }  // namespace latchwick
