@@ -5,8 +5,6 @@
 namespace latchwick {
 namespace {
 
-constexpr int companionCue = 8;
-
 void atFrame(Room& room, View view, const std::string& name, int frame, const std::function<void(Clip&)>& script) {
     room.require(view, name, frame);
     room.onCreate(view, name,
@@ -112,10 +110,32 @@ void chainanim(Room& room, View view, const std::string& clip, int frame, const 
 
 Declared exitdoor(Room& room, Exit exit) {
     const std::string door = room.form().exitDoor;
-    lockanim(room, mainview, door, exit.end);
-    if (exit.companion) chainanim(room, mainview, door, companionCue, "gh");
-    atFrame(room, mainview, door, exit.end, [&room, exit](Clip&) { room.endLevel(exit.stopsSounds); });
+    atFrame(room, mainview, door, exit.locksAt, [&room](Clip&) { room.lock(); });
+    atFrame(room, mainview, door, exit.end, [&room, exit](Clip& clip) {
+        clip.stop();
+        if (!exit.staysLocked) room.unlock();
+        room.endLevel(exit.stopsSounds);
+    });
+    if (exit.companion) chainanim(room, mainview, door, exit.companionAt, "gh");
     return {room, mainview, door, {}};
+}
+
+std::pair<Rule&, Rule&> exitpair(Room& room, const std::string& zone, const std::array<std::string, 2>& clips,
+                                 const std::array<Slot, 2>& slots, const std::array<Flag, 2>& played, int end) {
+    const Flags both{played[0], played[1]};
+    const auto rule = [&](std::size_t i) -> Rule& {
+        stopclip(room, mainview, clips[i], {{end, played[i]}});
+        atFrame(room, mainview, clips[i], end, [&room, both](Clip&) {
+            if (room.allSet(both)) room.endLevel(false);
+        });
+        return droprule(room, mainview, {slots[i]}, zone).play(clips[i]).set(played[i]);
+    };
+    Rule& first = rule(0);
+    return {first, rule(1)};
+}
+
+void endflag(Room& room, View view, const std::string& clip, int frame, Flag flag) {
+    atFrame(room, view, clip, frame, [&room, flag](Clip&) { room.set(flag); });
 }
 
 }  // namespace latchwick

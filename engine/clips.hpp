@@ -3,6 +3,8 @@
 // The standard kinds of scene clip. Each is declared with the view in which it is played. Its copies in other views
 // follow by themselves: on every entry, whatever shows it is sent to the frame that the flags call for.
 
+#include <array>
+
 #include "engine/rule.hpp"
 
 namespace latchwick {
@@ -80,10 +82,22 @@ void chainanim(Room& room, View view, const std::string& clip, int frame, const 
 
 struct Exit {
     int end = 30;
-    bool companion = false;   ///< `gh` plays along from the door's frame 8
-    bool stopsSounds = true;  ///< at the end
+    bool companion = false;  ///< `gh` plays along from the door's frame `companionAt`
+    int companionAt = 8;
+    int locksAt = 2;           ///< a door that opens in stages locks for the last
+    bool staysLocked = false;  ///< at the end
+    bool stopsSounds = true;   ///< at the end
 };
 /// The lock animation on the main view whose end is the end of the level.
 Declared exitdoor(Room& room, Exit exit = {});
+
+/// Two clips on the main view, each played by its own drop on the zone, that end the level when the second comes to
+/// rest at `end`, whichever it is. Neither locks or silences. Gives the drop rules, in the order of the clips, for
+/// further effects.
+std::pair<Rule&, Rule&> exitpair(Room& room, const std::string& zone, const std::array<std::string, 2>& clips,
+                                 const std::array<Slot, 2>& slots, const std::array<Flag, 2>& played, int end = 15);
+
+/// The clip sets the flag itself on reaching that frame, by playing or by a restore.
+void endflag(Room& room, View view, const std::string& clip, int frame, Flag flag);
 
 }  // namespace latchwick

@@ -19,6 +19,16 @@ void hotspot(Room& room, const std::string& clip, View view, Flag seen) {
     });
 }
 
+void guardedhotspot(Room& room, const std::string& clip, View view, Flag guard) {
+    room.require(mainview, clip);
+    room.require(view);
+    room.onEntry(mainview, [&room, clip, view, guard] {
+        armClick(room.scene()[clip], [&room, view, guard] {
+            if (room.isSet(guard)) room.show(view);
+        });
+    });
+}
+
 void innerhotspot(Room& room, const InnerHotspot& hotspot) {
     const std::string child = hotspot.host + '.' + hotspot.child;
     room.require(mainview, hotspot.host, hotspot.armedAt);

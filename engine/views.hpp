@@ -11,6 +11,9 @@ void hotspot(Room& room, const std::string& clip, View view);
 /// The same, and the click also sets `seen`: a clue that a lock elsewhere needs, and that only this way leads to.
 void hotspot(Room& room, const std::string& clip, View view, Flag seen);
 
+/// A hotspot that leads to its view only once `guard` is set; until then it takes the click and does nothing.
+void guardedhotspot(Room& room, const std::string& clip, View view, Flag guard);
+
 struct InnerHotspot {
     std::string host;  ///< a clip on the main view, which something else sets going
     std::string child;
