@@ -24,6 +24,8 @@ public:
     /// Offers the item's clip for pick-up, or hides it if it has been taken.
     void arm(Clip& itemClip, const Item& item);
     void useUp(Slot slot) { clip(slot).hide(); }
+    /// A token taken back from where it lay comes back to its place in the strip.
+    void giveBack(Slot slot) { clip(slot).show(); }
 
     /// Whether no slot is away from its place in the strip.
     bool allHome() const;

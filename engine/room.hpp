@@ -51,6 +51,8 @@ public:
     bool isSet(Flag flag) const { return flags_.contains(flag); }
     bool allSet(const Flags& flags) const;
     void set(Flag flag) { flags_.insert(flag); }
+    /// Only a movable token's whereabouts are ever forgotten.
+    void clear(Flag flag) { flags_.erase(flag); }
     Flag takenFlag(Slot slot) const { return itmtaken(slot.number - 1 + form_.firstTakenFlag); }
 
     View view() const { return view_; }

@@ -1,0 +1,159 @@
+// The token, the staged dial lock and the find-all box, each in a bare room of squares.
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.hpp"
+#include "engine/puzzles/dialbox.hpp"
+#include "engine/puzzles/findall.hpp"
+#include "engine/puzzles/stageddialock.hpp"
+#include "engine/token.hpp"
+#include "tests/support/fake_device.hpp"
+#include "tools/play/player.hpp"
+
+namespace latchwick {
+namespace {
+
+Node square(const std::string& name, float x, float y, int frames = 1, std::vector<Node> children = {}) {
+    return {.name = name,
+            .frames = frames,
+            .transform = Matrix::translation({x, y}),
+            .hit = Rect{0, 0, 60, 60},
+            .children = std::move(children)};
+}
+
+class Kinds : public testing::Test {
+protected:
+    /// A room whose "img2" holds these clips, beside the item `itm1` for slot `side1`.
+    void play(std::vector<Node> clips, const std::function<void(Room&)>& declare, const std::string& script) {
+        clips.push_back(square("itm1", 700, 300));
+        const auto package = std::make_shared<const Package>(Package{
+            .views = {{.name = "strip",
+                       .children = {square("closebtn", 0, 350), square("side1", 80, 420), square("side2", 160, 420)}},
+                      {.name = "img1", .children = {square("click2", 0, 0), square("click9", 100, 0)}},
+                      {.name = "img2", .children = std::move(clips)}}});
+        Player(stage, Room::load(stage.root(), package,
+                                 [&](Room& room) {
+                                     hotspots(room, {2});
+                                     looseItem(room, img(2), itm(1), "click9");
+                                     declare(room);
+                                 }))
+            .run(parseScript(script));
+    }
+
+    FakeAudio audio;
+    Stage stage{audio};
+};
+
+TEST_F(Kinds, ATokenGoesBackAndForthUntilTheLockThatNeedsItsRecordsFreezesIt) {
+    const Flag frozen = hit(9);
+    play(
+        {square("bowl1", 100, 100, 1, {square("gold1", 0, 0)}), square("bowl2", 300, 100, 1, {square("gold2", 0, 0)}),
+         square("door1", 500, 100, 15, {square("aol1", 0, 0, 3), square("itm9", 0, 100)})},
+        [frozen](Room& room) {
+            movabletoken(room, img(2), {side(1), frozen},
+                         {{"bowl1", "gold1", hit(2), hit(3), hit(4)}, {"bowl2", "gold2", hit(5), hit(6), hit(7)}});
+            dialbox(room, img(2), "door1",
+                    {.dials = "aol",
+                     .targets = {2},
+                     .needs = {hit(2), hit(5)},
+                     .solved = frozen,
+                     .usesUp = {side(1)},
+                     .item = {"itm9", side(2)}});
+        },
+        R"(tap click2
+            tap itm1
+            expect hidden gold1
+            drag side1 bowl1
+            expect shown gold1
+            expect hidden side1
+            tap gold1
+            expect shown side1
+            expect hidden gold1
+            expect hit3 0
+            drag side1 bowl2
+            tap closebtn
+            tap click2
+            expect hidden gold1
+            expect shown gold2
+            expect hit2 1
+            tap aol1
+            expect hit9 1
+            tap gold2
+            expect shown gold2
+            expect hidden side1)");
+}
+
+TEST_F(Kinds, AStagedLockCountsEachStageOnlyInItsTurn) {
+    play(
+        {square(
+            "door1", 300, 100, 15,
+            {square("aol1", 0, 0, 3), square("aol2", 100, 0, 3), square("col", 0, 100, 3), square("itm9", 200, 100)})},
+        [](Room& room) {
+            stageddialock(room, img(2), "door1",
+                          {.dials = "aol",
+                           .stages = {{2, 1}, {1, 2}, {2, 2}},
+                           .reached = {hit(2), hit(3), hit(4)},
+                           .indicator = "col",
+                           .item = {"itm9", side(2)}});
+        },
+        R"(tap click2
+            tap aol2
+            expect hit3 0
+            tap closebtn
+            tap click2
+            tap aol1
+            expect hit2 1
+            expect frame col 2
+            tap closebtn
+            tap click2
+            expect frame col 2
+            expect frame aol1 1
+            tap aol2
+            expect frame col 3
+            tap closebtn
+            tap click2
+            tap aol1
+            tap aol2
+            expect hit4 1
+            wait
+            expect frame door1 15)");
+}
+
+TEST_F(Kinds, AFindAllBoxKeepsEarlierFindsAndIsSolvedOnlyOnceOpen) {
+    play(
+        {square("door1", 200, 100, 15,
+                {square("ball1", 0, 0, 2), square("ball2", 100, 0, 2), square("ball3", 200, 0, 2),
+                 square("itm9", 0, 100)}),
+         square("sha", 200, 250)},
+        [](Room& room) {
+            findall(room, img(2), "door1",
+                    {.family = "ball",
+                     .found = {hit(2), hit(3), hit(4)},
+                     .solved = hit(5),
+                     .item = {"itm9", side(2)},
+                     .cover = "sha"});
+        },
+        R"(tap click2
+            tap ball1
+            tap ball2
+            expect frame ball2 2
+            tap closebtn
+            tap click2
+            expect frame ball1 1
+            tap ball1
+            expect frame door1 1
+            press ball3
+            release
+            expect hit5 0
+            expect shown sha
+            wait
+            expect hit5 1
+            expect hidden sha
+            tap closebtn
+            tap click2
+            expect frame door1 15
+            expect hidden sha)");
+}
+
+}  // namespace
+}  // namespace latchwick
