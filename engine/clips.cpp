@@ -108,6 +108,11 @@ void chainanim(Room& room, View view, const std::string& clip, int frame, const 
     atFrame(room, view, clip, frame, [&link](Clip&) { link.run(); });
 }
 
+void lockhint(Room& room, View view, const std::string& hint, const std::string& lock, Flag open) {
+    stopclip(room, view, hint, {{2, open}});
+    chainanim(room, view, lock, 2, hint);
+}
+
 Declared exitdoor(Room& room, Exit exit) {
     const std::string door = room.form().exitDoor;
     atFrame(room, mainview, door, exit.locksAt, [&room](Clip&) { room.lock(); });

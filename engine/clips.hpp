@@ -80,6 +80,10 @@ Rule& click(Room& room, View view, const std::string& clip);
 /// At that frame, the clip plays `next` from frame 2.
 void chainanim(Room& room, View view, const std::string& clip, int frame, const std::string& next);
 
+/// A painted hint by a lock ("step back to reset the dials"), whose frame 2 is bare. It goes as the lock starts to
+/// open, and stays gone.
+void lockhint(Room& room, View view, const std::string& hint, const std::string& lock, Flag open);
+
 struct Exit {
     int end = 30;
     bool companion = false;  ///< `gh` plays along from the door's frame `companionAt`
