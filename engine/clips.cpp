@@ -104,8 +104,11 @@ Rule& Declared::usedrop(Slot slot) const {
 }
 
 void chainanim(Room& room, View view, const std::string& clip, int frame, const std::string& next) {
-    const Rule& link = Rule::make(room, view).play(next);
-    atFrame(room, view, clip, frame, [&link](Clip&) { link.run(); });
+    room.require(view, next, 2);
+    atFrame(room, view, clip, frame, [&room, next](Clip&) {
+        // A copy in another view may stand there without the clip that it starts.
+        if (Clip* started = room.scene().find(next)) started->gotoAndPlay(2);
+    });
 }
 
 void lockhint(Room& room, View view, const std::string& hint, const std::string& lock, Flag open) {
