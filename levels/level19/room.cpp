@@ -32,16 +32,6 @@ void level19(Room& room) {
     for (int n = 9; n <= 10; ++n) hotspot(room, numbered("click", n), img(n + 6));
     hotspot(room, "click11", img(18));
 
-    // A lock's painted "step back" hint goes once the lock opens.
-    const auto hintGoes = [&room](View view, const std::string& box, int opening, const std::string& hint, Flag open) {
-        room.onCreate(view, box, [&room, opening, hint](Clip& clip) {
-            clip.addFrameScript(opening, [&room, hint] {
-                if (Clip* note = room.scene().find(hint)) note->gotoAndStop(2);
-            });
-        });
-        viewrestore(room, view, hint, 2, {open});
-    };
-
     // Five tally sticks: one on the quay, one in the lobster pot, one in the bait bucket, one on the rocks and one
     // caught in the net.
     looseItem(room, img(2), fishStick, "stick11");
@@ -64,7 +54,7 @@ void level19(Room& room) {
              .needs = {fishStickIn, shellStickIn, anchorStickIn, starStickIn, hookStickIn},
              .solved = tackleChestOpen,
              .item = redFish});
-    hintGoes(img(8), "side8", 2, "hint8", tackleChestOpen);
+    lockhint(room, img(8), "hint8", "side8", tackleChestOpen);
 
     // The old net on the wall holds sixteen glass floats, ten of them glowing. Lit the same way, the float chest's
     // sixteen caps open it.
@@ -75,7 +65,7 @@ void level19(Room& room) {
              .solved = floatChestOpen,
              .item = blueFish,
              .end = 2});
-    hintGoes(img(10), "side9", 2, "hint10", floatChestOpen);
+    lockhint(room, img(10), "hint10", "side9", floatChestOpen);
 
     // The matches light the ship's lantern, whose coloured panes show the strongbox's three signs.
     lockanim(room, img(12), "side10", 13, {lanternLit}).usedrop(matches.slot);
@@ -87,7 +77,7 @@ void level19(Room& room) {
              .solved = strongboxOpen,
              .item = goldFish,
              .end = 10});
-    hintGoes(img(13), "side11", 2, "hint13", strongboxOpen);
+    lockhint(room, img(13), "hint13", "side11", strongboxOpen);
 
     // Three fish, each in its own outline on the floor of the tide pool. With all three, the pool lights up the signs
     // that open the fish box in the boat.
@@ -101,7 +91,7 @@ void level19(Room& room) {
     dialbox(
         room, img(16), "side13",
         {.dials = "sy", .targets = {2, 3, 5}, .needs = {poolAwake}, .solved = fishBoxOpen, .item = chart, .end = 10});
-    hintGoes(img(16), "side13", 2, "hint16", fishBoxOpen);
+    lockhint(room, img(16), "hint16", "side13", fishBoxOpen);
 
     // Unfolded, the sea chart gives nine soundings, laid out like the nine dials beside the brass sea chest.
     examineview(room, chart.slot, img(17));
@@ -114,7 +104,7 @@ void level19(Room& room) {
              .usesUp = {chart.slot},
              .item = key,
              .end = 10});
-    hintGoes(img(18), "side15", 2, "hint18", seaChestOpen);
+    lockhint(room, img(18), "hint18", "side15", seaChestOpen);
 
     // The key opens the sea gate onto the night.
     droprule(room, mainview, {key.slot}, "door").play("door").useUp();
