@@ -17,7 +17,13 @@ public:
     }
 
 private:
-    bool won() const override { return showsGoal(); }
+    /// Also while the winning move is still under way.
+    bool won() const override {
+        if (!moving_) return showsGoal();
+        Faces after = faces();
+        rules_.slide(after, moving_->first);
+        return after == rules_.goal;
+    }
 
     Faces faces() const {
         Faces shown;

@@ -30,22 +30,6 @@ void level23(Room& room) {
         .cArrz75 = {
             {2, 3}, {4, 1, 5}, {5, 6, 1}, {2, 7}, {2, 8, 3, 9}, {3, 10}, {4, 8}, {7, 9, 5}, {8, 5, 10}, {9, 6}}};
     blankslide(room, img(2), "side1", {.solved = boardWon, .items = {moonstone}}, stops);
-    // A player who steps back while the last stop is still sliding home has won all the same. The sliding stop is the
-    // one that glows.
-    room.onEntry(img(2), [&room, stops, boardWon] {
-        room.beforeLeaving([&room, stops, boardWon] {
-            const auto stop = [&room](int node) -> const Clip& {
-                return room.scene()[numbered("side1.m1zm75.q", node)];
-            };
-            Faces faces;
-            for (int node = 1; node <= std::ssize(stops.start); ++node) faces.push_back(stop(node).currentFrame());
-            for (int node = 1; node <= std::ssize(stops.start); ++node) {
-                Faces after = faces;
-                if (stop(node).glowing() && stops.slide(after, node) && after == stops.goal) room.set(boardWon);
-            }
-        });
-    });
-
     // The organ bench lifts its seat on the music box's crank.
     holder(room, img(4), "side2", {.end = 15, .items = {crank}, .open = {benchOpen}}).clickopen();
 

@@ -146,6 +146,17 @@ TEST_F(SlidingBoard, AMoveBegunAsTheBoardIsWonIsCutShortByTheOpening) {
     EXPECT_EQ(node(3).position(), (Point{300, 100}));
 }
 
+TEST_F(SlidingBoard, AWinOutlastsLeavingDuringTheWinningMove) {
+    play(R"(tap click2
+            press q3
+            release
+            wait 6
+            tap closebtn
+            expect hit 1
+            tap click2
+            expect frame side1 15)");
+}
+
 TEST_F(SlidingBoard, AWinOutlastsLeavingBeforeTheCheck) {
     play(R"(tap click2
             press q3
