@@ -23,16 +23,6 @@ void level20(Room& room) {
     hotspot(room, "click2", img(6));
     for (int n = 4; n <= 8; ++n) hotspot(room, numbered("click", n), img(n + 5));
 
-    // A lock's painted "step back" hint goes once the lock opens.
-    const auto hintGoes = [&room](View view, const std::string& box, const std::string& hint, Flag open) {
-        room.onCreate(view, box, [&room, hint](Clip& clip) {
-            clip.addFrameScript(2, [&room, hint] {
-                if (Clip* note = room.scene().find(hint)) note->gotoAndStop(2);
-            });
-        });
-        viewrestore(room, view, hint, 2, {open});
-    };
-
     // The broom by the door sweeps the web from the rafters. The spider runs up its thread, and the scroll case that
     // its web hid lies open to a hand.
     looseItem(room, img(2), broom, "stick11");
@@ -51,7 +41,7 @@ void level20(Room& room) {
              .solved = casketOpen,
              .item = redBook,
              .end = 10});
-    hintGoes(img(6), "side2", "hint6", casketOpen);
+    lockhint(room, img(6), "hint6", "side2", casketOpen);
 
     // The slatted painting: sixteen strips in a line, each changing places only with its neighbours, put back as the
     // small copy beside it shows. Whole again, its panel drops open on the lamp oil.
@@ -67,7 +57,7 @@ void level20(Room& room) {
     }
     tileswap(room, img(9), "side3", {.solved = paintingWhole, .items = {oilCask}},
              {.start = reversed, .goal = inOrder, .genarr = neighbours});
-    hintGoes(img(9), "side3", "hint9", paintingWhole);
+    lockhint(room, img(9), "hint9", "side3", paintingWhole);
 
     // The oil fills the four lamps under the rose window, and each lit lamp shows a beast through its pierced shade.
     // Owl, cat, spider and bat open the lamp chest.
@@ -82,7 +72,7 @@ void level20(Room& room) {
              .needs = {owlLampLit, catLampLit, spiderLampLit, batLampLit},
              .solved = lampChestOpen,
              .item = blueBook});
-    hintGoes(img(11), "side8", "hint11", lampChestOpen);
+    lockhint(room, img(11), "hint11", "side8", lampChestOpen);
 
     // The red book stands in the lectern's cradle of its own shape, and the blue one leans on it. Their spines give the
     // chained codex its three signs.
@@ -99,7 +89,7 @@ void level20(Room& room) {
              .solved = codexOpen,
              .item = key,
              .end = 10});
-    hintGoes(img(13), "side10", "hint13", codexOpen);
+    lockhint(room, img(13), "hint13", "side10", codexOpen);
 
     // The key opens the cloister door, and the brother who kept the lamps waves the player out into the night.
     exitdoor(room, {.companion = true}).usedrop(key.slot);
