@@ -24,16 +24,6 @@ void level21(Room& room) {
     for (int n = 5; n <= 6; ++n) hotspot(room, numbered("click", n), img(n + 3));
     hotspot(room, "click7", img(11));
 
-    // A lock's painted "step back" hint goes once the lock opens.
-    const auto hintGoes = [&room](View view, const std::string& box, const std::string& hint, Flag open) {
-        room.onCreate(view, box, [&room, hint](Clip& clip) {
-            clip.addFrameScript(2, [&room, hint] {
-                if (Clip* note = room.scene().find(hint)) note->gotoAndStop(2);
-            });
-        });
-        viewrestore(room, view, hint, 2, {open});
-    };
-
     // The paper fan hangs by the shelves. Fanned, the flour on the bread bin and the dust by the honey pots blow off
     // two tally slates: six loaves by the wheat sheaf, nine pots by the bee.
     looseItem(room, img(2), fan, "visirii");
@@ -56,7 +46,7 @@ void level21(Room& room) {
     // The knife box has a wheat sheaf over one tally dial and a bee over the other.
     dialbox(room, img(5), "side3",
             {.dials = "sol", .targets = {6, 9}, .needs = bothSlates, .solved = knifeBoxOpen, .item = knife});
-    hintGoes(img(5), "side3", "hint5", knifeBoxOpen);
+    lockhint(room, img(5), "hint5", "side3", knifeBoxOpen);
 
     // The apple crate's sixteen tiles are pieces of the orchard print pinned beside it. Turned upright, they let the
     // lid up on four apples; after that the tiles stay upright.
@@ -69,7 +59,7 @@ void level21(Room& room) {
              .freezes = true});
     twoframeholder(room, img(6), "side4",
                    {.end = 15, .items = {greenApple, goldenApple, russetApple}, .open = {crateOpen}});
-    hintGoes(img(6), "side4", "hint6", crateOpen);
+    lockhint(room, img(6), "hint6", "side4", crateOpen);
 
     // On the chopping board the knife halves each carried apple, whichever lies under it first, and goes with the
     // fourth cut.
@@ -92,7 +82,7 @@ void level21(Room& room) {
              .solved = weightChestOpen,
              .usesUp = {redApple.slot, greenApple.slot, goldenApple.slot, russetApple.slot},
              .item = weight});
-    hintGoes(img(8), "side9", "hint8", weightChestOpen);
+    lockhint(room, img(8), "hint8", "side9", weightChestOpen);
 
     // The weight in the scale pan tips the beam that lifts the meat safe's latch. Three jars stand inside.
     holder(room, img(9), "side10", {.end = 26, .items = {tallJar, roundJar, squatJar}, .open = {safeOpen}})
@@ -110,7 +100,7 @@ void level21(Room& room) {
              .solved = crockOpen,
              .usesUp = {tallJar.slot, roundJar.slot, squatJar.slot},
              .item = key});
-    hintGoes(img(11), "side14", "hint11", crockOpen);
+    lockhint(room, img(11), "hint11", "side14", crockOpen);
 
     // The key opens the garden door onto the lit night.
     droprule(room, mainview, {key.slot}, "door").play("door").useUp();
