@@ -24,8 +24,8 @@ void level21(Room& room) {
     for (int n = 5; n <= 6; ++n) hotspot(room, numbered("click", n), img(n + 3));
     hotspot(room, "click7", img(11));
 
-    // The paper fan hangs by the shelves. Fanned, the flour on the bread bin and the dust by the honey pots blow off
-    // two tally slates: six loaves by the wheat sheaf, nine pots by the bee.
+    // The paper fan hangs by the garden door. Fanned, the flour on the bread bin and the dust by the honey pots blow
+    // off two tally slates: six loaves by the wheat sheaf, nine pots by the bee.
     looseItem(room, img(2), fan, "visirii");
     const Flags bothSlates{flourSlateClear, honeySlateClear};
     lockanim(room, img(3), "side1", 28, {flourSlateClear});
@@ -48,7 +48,7 @@ void level21(Room& room) {
             {.dials = "sol", .targets = {6, 9}, .needs = bothSlates, .solved = knifeBoxOpen, .item = knife});
     lockhint(room, img(5), "hint5", "side3", knifeBoxOpen);
 
-    // The apple crate's sixteen tiles are pieces of the orchard print pinned beside it. Turned upright, they let the
+    // The apple crate's sixteen tiles are pieces of the orchard print that leans on it. Turned upright, they let the
     // lid up on four apples; after that the tiles stay upright.
     dialbox(room, img(6), "side4",
             {.dials = "aol",
