@@ -5,7 +5,9 @@
 namespace latchwick {
 
 void dialbox(Room& room, View view, const std::string& box, const DialBox& lock) {
-    holder(room, view, box, {.end = lock.end, .items = {lock.item}, .open = {lock.solved}});
+    Items items{lock.item};
+    items.insert(items.end(), lock.others.begin(), lock.others.end());
+    holder(room, view, box, {.end = lock.end, .items = items, .open = {lock.solved}});
 
     Rule& success = Rule::make(room, view).play(box).set(lock.solved);
     for (const Flag clue : lock.needs) success.needs(clue);

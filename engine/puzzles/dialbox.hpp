@@ -11,6 +11,7 @@ struct DialBox {
     Flag solved;
     Slots usesUp;
     Item item;
+    Items others;  ///< offered beside it
     int end = 15;
     bool keepsAnswer = false;  ///< once solved, the dials are restored to their targets
     bool freezes = false;      ///< once solved, its dials no longer turn, even in a room whose dials stay live

@@ -55,10 +55,9 @@ void level21(Room& room) {
              .targets = std::vector<int>(16, 4),
              .solved = crateOpen,
              .item = redApple,
+             .others = {greenApple, goldenApple, russetApple},
              .keepsAnswer = true,
              .freezes = true});
-    twoframeholder(room, img(6), "side4",
-                   {.end = 15, .items = {greenApple, goldenApple, russetApple}, .open = {crateOpen}});
     lockhint(room, img(6), "hint6", "side4", crateOpen);
 
     // On the chopping board the knife halves each carried apple, whichever lies under it first, and goes with the
