@@ -71,22 +71,23 @@ Declared movesOnce(Room& room, View view, const std::string& clip, Motion motion
     return stopclip(room, view, clip, {{motion.rest, moved}});
 }
 
-Rule& click(Room& room, View view, const std::string& clip) {
+Rule& click(Room& room, View view, const std::string& clip, Cursor cursor) {
     room.require(view, clip);
     Rule& rule = Rule::make(room, view);
-    room.onEntry(view, [&room, &rule, clip] {
+    room.onEntry(view, [&room, &rule, clip, cursor] {
         if (rule.spent()) return;
         Clip& target = room.scene()[clip];
         armClick(target, [&rule, &target] {
             rule.run();
             if (rule.spent()) target.off(Event::click);
         });
+        if (cursor == Cursor::plain) target.setHandCursor(false);
     });
     return rule;
 }
 
-Rule& Declared::clickopen() const {
-    Rule& rule = click(room_, view_, clip_).play(clip_);
+Rule& Declared::clickopen(Cursor cursor) const {
+    Rule& rule = click(room_, view_, clip_, cursor).play(clip_);
     for (const Flag flag : flags_) rule.unless(flag).set(flag);
     return rule;
 }

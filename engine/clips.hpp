@@ -9,6 +9,9 @@
 
 namespace latchwick {
 
+/// Whether a clip that takes clicks shows the hand over it; one room has a click that does not.
+enum class Cursor { hand, plain };
+
 /// A clip just declared, for saying in the same breath what sets it going. Both ways play it from frame 2 and set the
 /// flags that restore it, and give the rule for any further effects.
 class Declared {
@@ -17,7 +20,7 @@ public:
         : room_(room), view_(view), clip_(std::move(clip)), flags_(std::move(flags)) {}
 
     /// The first click on it.
-    Rule& clickopen() const;
+    Rule& clickopen(Cursor cursor = Cursor::hand) const;
     /// The first click on it, which only sends it to that frame: what lies between is never shown.
     Rule& clickjump(int frame) const;
     /// That slot, which is used up.
@@ -76,7 +79,7 @@ constexpr Motion locksUntil(int rest) {
 Declared movesOnce(Room& room, View view, const std::string& clip, Motion motion, Flag moved);
 
 /// A click on the clip runs the rule, for as long as the rule can run.
-Rule& click(Room& room, View view, const std::string& clip);
+Rule& click(Room& room, View view, const std::string& clip, Cursor cursor = Cursor::hand);
 /// At that frame, the clip plays `next` from frame 2.
 void chainanim(Room& room, View view, const std::string& clip, int frame, const std::string& next);
 
