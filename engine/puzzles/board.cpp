@@ -78,6 +78,7 @@ void GlidingBoard::move(const std::vector<Glide>& glides) {
 
 void GlidingBoard::jump(const std::vector<Glide>& glides) {
     std::vector<int> faces;
+    faces.reserve(glides.size());
     for (const Glide& glide : glides) faces.push_back(piece(glide.from).currentFrame());
     for (std::size_t i = 0; i < glides.size(); ++i) piece(glides[i].to).gotoAndStop(faces[i]);
     truefun();

@@ -61,10 +61,11 @@ TEST(BlankSlide, BoardsAreSolvedInTheirFewestMoves) {
 TEST(BlankSlide, OnlyATokenBesideTheGapMoves) {
     // A line of three nodes whose middle one is empty; node 3 does not list node 2.
     const BlankSlide line{.start = {1, 3, 2}, .goal = {1, 2, 3}, .blank = 3, .cArrz75 = {{2}, {1, 3}, {1}}};
-    const struct {
+    struct Case {
         int node;
         std::optional<int> into;
-    } cases[] = {{1, 2}, {2, std::nullopt}, {3, std::nullopt}};
+    };
+    const std::array<Case, 3> cases{{{1, 2}, {2, std::nullopt}, {3, std::nullopt}}};
     for (const auto& each : cases) {
         Faces faces = line.start;
         EXPECT_EQ(line.emptyNeighbour(faces, each.node), each.into) << "node " << each.node;
