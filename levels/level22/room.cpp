@@ -52,7 +52,8 @@ void level22(Room& room) {
              .needs = {bladeWhetted},
              .solved = cutterChestOpen,
              .usesUp = {knife.slot},
-             .item = blueDiamond});
+             .item = blueDiamond,
+             .keepsAnswer = true});
 
     // Each diamond lights its setting beside the vault door, which shows one sign of the key safe's code.
     lockanim(room, img(4), "side3", 13, {clearDiamondSet}).usedrop(clearDiamond.slot);
@@ -62,7 +63,8 @@ void level22(Room& room) {
              .targets = {4, 3},
              .needs = {clearDiamondSet, blueDiamondSet},
              .solved = safeOpen,
-             .item = key});
+             .item = key,
+             .keepsAnswer = true});
 
     // The key turns the great wheel, and the vault door swings open on the stair to the night.
     droprule(room, mainview, {key.slot}, "door").play("door").useUp();
