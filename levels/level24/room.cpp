@@ -38,7 +38,7 @@ void level24(Room& room) {
     tileswap(room, img(2), "side1", {.solved = panelWhole, .items = {mallet}}, {.start = reversed, .goal = inOrder});
     lockhint(room, img(2), "hint2", "side1", panelWhole);
 
-    // The mallet breaks the sealed offering jar, which held the sun mask.
+    // The mallet breaks the sealed offering jar, through whose crack the sun mask glints.
     holder(room, img(3), "side2", {.end = 21, .items = {sunMask}, .open = {jarBroken}}).usedrop(mallet.slot);
 
     // Two glass pearls: one among the fruit in the offering bowl, one in the tea caddy on the altar.
@@ -65,9 +65,14 @@ void level24(Room& room) {
     }
     looseItem(room, img(14), taper, "thu11");
 
-    // The alms chest: a ghost, a hat and a skull, once the lanterns have shown them.
+    // The alms chest: a ghost, a hat and a skull, once the lanterns have shown them. Open, it goes on showing them.
     dialbox(room, img(11), "side9",
-            {.dials = "sol", .targets = {6, 9, 5}, .needs = allLit, .solved = almsChestOpen, .item = axe});
+            {.dials = "sol",
+             .targets = {6, 9, 5},
+             .needs = allLit,
+             .solved = almsChestOpen,
+             .item = axe,
+             .keepsAnswer = true});
     lockhint(room, img(11), "hint11", "side9", almsChestOpen);
 
     // The axe cuts the ropes of the prayer-cloth bundle, which unrolls on the bird mask.
