@@ -40,7 +40,8 @@ void level20(Room& room) {
              .needs = {letterWarmed},
              .solved = casketOpen,
              .item = redBook,
-             .end = 10});
+             .end = 10,
+             .keepsAnswer = true});
     lockhint(room, img(6), "hint6", "side2", casketOpen);
 
     // The slatted painting: sixteen strips in a line, each changing places only with its neighbours, put back as the
@@ -71,7 +72,8 @@ void level20(Room& room) {
              .targets = {4, 2, 3, 1},
              .needs = {owlLampLit, catLampLit, spiderLampLit, batLampLit},
              .solved = lampChestOpen,
-             .item = blueBook});
+             .item = blueBook,
+             .keepsAnswer = true});
     lockhint(room, img(11), "hint11", "side8", lampChestOpen);
 
     // The red book stands in the lectern's cradle of its own shape, and the blue one leans on it. Their spines give the
@@ -88,7 +90,8 @@ void level20(Room& room) {
              .needs = {redBookShelved, blueBookShelved},
              .solved = codexOpen,
              .item = key,
-             .end = 10});
+             .end = 10,
+             .keepsAnswer = true});
     lockhint(room, img(13), "hint13", "side10", codexOpen);
 
     // The key opens the cloister door, and the brother who kept the lamps waves the player out into the night.
