@@ -27,7 +27,12 @@ void level17(Room& room) {
     looseItem(room, img(2), axe, "axe1");
     lockanim(room, img(3), "side1", 33, {bannerCut}).usedrop(axe.slot);
     dialbox(room, img(4), "side2",
-            {.dials = "sol", .targets = {3, 2, 4}, .needs = {bannerCut}, .solved = skyChestOpen, .item = kettleHat});
+            {.dials = "sol",
+             .targets = {3, 2, 4},
+             .needs = {bannerCut},
+             .solved = skyChestOpen,
+             .item = kettleHat,
+             .keepsAnswer = true});
 
     // Eight shields are painted over the gate, and only there: the armoury cabinet takes their charges in their order.
     hotspot(room, "click9", img(14), friezeSeen);
@@ -36,7 +41,8 @@ void level17(Room& room) {
              .targets = {6, 5, 3, 4, 9, 2, 7, 8},
              .needs = {friezeSeen},
              .solved = shieldCabinetOpen,
-             .item = nasalHelm});
+             .item = nasalHelm,
+             .keepsAnswer = true});
 
     // The morion hangs by the bench. Laid side by side, the three helmets count out the guard's locker.
     looseItem(room, img(6), morion, "cap11");
@@ -48,7 +54,8 @@ void level17(Room& room) {
              .needs = {helmetsCompared},
              .solved = lockerOpen,
              .usesUp = {kettleHat.slot, nasalHelm.slot, morion.slot},
-             .item = oilJug});
+             .item = oilJug,
+             .keepsAnswer = true});
 
     // The jug fills the three cold lamps in any order; each shows its numeral when it burns.
     multiuse(room, img(9), oilJug.slot,
@@ -60,7 +67,8 @@ void level17(Room& room) {
              .targets = {7, 8, 10},
              .needs = {roundLampLit, tallLampLit, sixSidedLampLit},
              .solved = lampBoxOpen,
-             .item = dispatchCase});
+             .item = dispatchCase,
+             .keepsAnswer = true});
 
     // The dispatch in the case gives the night's watchword, which opens the warden's strongbox.
     examineview(room, dispatchCase.slot, img(11));
@@ -71,7 +79,8 @@ void level17(Room& room) {
              .needs = {dispatchRead},
              .solved = strongboxOpen,
              .usesUp = {dispatchCase.slot},
-             .item = candle});
+             .item = candle,
+             .keepsAnswer = true});
 
     // The candle lights the dark alcove's lantern, and the key shows on its hook. It opens the great gate.
     holder(room, img(13), "side11", {.end = 15, .items = {key}, .open = {alcoveLit}}).usedrop(candle.slot);
