@@ -45,11 +45,16 @@ void level21(Room& room) {
 
     // The knife box has a wheat sheaf over one tally dial and a bee over the other.
     dialbox(room, img(5), "side3",
-            {.dials = "sol", .targets = {6, 9}, .needs = bothSlates, .solved = knifeBoxOpen, .item = knife});
+            {.dials = "sol",
+             .targets = {6, 9},
+             .needs = bothSlates,
+             .solved = knifeBoxOpen,
+             .item = knife,
+             .keepsAnswer = true});
     lockhint(room, img(5), "hint5", "side3", knifeBoxOpen);
 
-    // The apple crate's sixteen tiles are pieces of the orchard print that leans on it. Turned upright, they let the
-    // lid up on four apples; after that the tiles stay upright.
+    // The apple crate's sixteen tiles are pieces of the orchard print that leans on it. Each turns a quarter at a tap
+    // and stops once it stands upright; all upright, they let the lid up on four apples.
     dialbox(room, img(6), "side4",
             {.dials = "aol",
              .targets = std::vector<int>(16, 4),
@@ -80,7 +85,8 @@ void level21(Room& room) {
              .needs = {redCut, greenCut, goldenCut, russetCut},
              .solved = weightChestOpen,
              .usesUp = {redApple.slot, greenApple.slot, goldenApple.slot, russetApple.slot},
-             .item = weight});
+             .item = weight,
+             .keepsAnswer = true});
     lockhint(room, img(8), "hint8", "side9", weightChestOpen);
 
     // The weight in the scale pan tips the beam that lifts the meat safe's latch. Three jars stand inside.
@@ -98,7 +104,8 @@ void level21(Room& room) {
              .needs = {tallJarOpen, roundJarOpen, squatJarOpen},
              .solved = crockOpen,
              .usesUp = {tallJar.slot, roundJar.slot, squatJar.slot},
-             .item = key});
+             .item = key,
+             .keepsAnswer = true});
     lockhint(room, img(11), "hint11", "side14", crockOpen);
 
     // The key opens the garden door onto the lit night.
