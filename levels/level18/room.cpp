@@ -52,7 +52,8 @@ void level18(Room& room) {
              .targets = {4, 2, 6, 8, 7, 9, 5, 6, 3},
              .needs = {jarsSeen},
              .solved = cabinetOpen,
-             .item = knife});
+             .item = knife,
+             .keepsAnswer = true});
     tagComesOff(room, img(14), "side8", "tag8", cabinetOpen);
 
     // Each gourd, looked at closely, is cut open on the charm inside it. The knife lasts for all three.
@@ -90,16 +91,25 @@ void level18(Room& room) {
                   {{newt.slot}, newtSet, 19},
                   {{feather.slot}, featherSet, 28},
                   {{jug.slot}, idolAwake, 62}});
-    dialbox(
-        room, img(10), "side6",
-        {.dials = "sol", .targets = {7, 9, 10}, .needs = {idolAwake}, .solved = frogBoxOpen, .item = skull, .end = 10});
+    dialbox(room, img(10), "side6",
+            {.dials = "sol",
+             .targets = {7, 9, 10},
+             .needs = {idolAwake},
+             .solved = frogBoxOpen,
+             .item = skull,
+             .end = 10,
+             .keepsAnswer = true});
     tagComesOff(room, img(10), "side6", "tag6", frogBoxOpen);
 
     // The pierced lanterns under the rafters shine with the tin box's four counts.
     hotspot(room, "click5", img(12), lanternsSeen);
-    dialbox(
-        room, img(12), "side7",
-        {.dials = "no", .targets = {9, 10, 7, 6}, .needs = {lanternsSeen}, .solved = tinBoxOpen, .item = crackedSkull});
+    dialbox(room, img(12), "side7",
+            {.dials = "no",
+             .targets = {9, 10, 7, 6},
+             .needs = {lanternsSeen},
+             .solved = tinBoxOpen,
+             .item = crackedSkull,
+             .keepsAnswer = true});
     tagComesOff(room, img(12), "side7", "tag7", tinBoxOpen);
 
     // The two skulls are the carved gator's eyes. With both in place it opens its jaws on a shard of mirror.
