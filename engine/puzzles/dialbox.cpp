@@ -17,7 +17,7 @@ void dialbox(Room& room, View view, const std::string& box, const DialBox& lock)
     for (const int target : lock.targets) {
         const std::string dial = numbered(lock.dials, static_cast<int>(answer.size()) + 1);
         room.require(view, dial, target);
-        if (lock.keepsAnswer) viewrestore(room, view, dial, target, {lock.solved});
+        if (lock.keepsAnswer && target != turnsFreely) viewrestore(room, view, dial, target, {lock.solved});
         answer.emplace_back(dial, target);
     }
 
@@ -26,7 +26,7 @@ void dialbox(Room& room, View view, const std::string& box, const DialBox& lock)
         if (freezes && room.isSet(solved)) return;
         dial.nextFrame();
         const auto onTarget = [&](const auto& wanted) {
-            return room.scene()[wanted.first].currentFrame() == wanted.second;
+            return wanted.second == turnsFreely || room.scene()[wanted.first].currentFrame() == wanted.second;
         };
         if (std::ranges::all_of(answer, onTarget)) success.run();
     };

@@ -4,9 +4,12 @@
 
 namespace latchwick {
 
+/// The target of a dial that turns like the others but is never read.
+inline constexpr int turnsFreely = 0;
+
 struct DialBox {
     std::string dials;         ///< their family: "aol" for `aol1` upward
-    std::vector<int> targets;  ///< the frame that each must show
+    std::vector<int> targets;  ///< the frame that each must show; `turnsFreely` for a dial that is never read
     Flags needs;               ///< the clues without which the right answer is refused
     Flag solved;
     Slots usesUp;

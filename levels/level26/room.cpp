@@ -99,22 +99,14 @@ void level26(Room& room) {
 
     // Every drum turns; only the marked ones are read, after each turn, and only with both cogs in. The pendulum door
     // then opens on the key, and opens again whenever a turn leaves the marked drums lined up.
-    holder(room, img(8), "mac7", {.end = 10, .items = {key}, .open = {clockOpen}});
-    Rule& clockOpens = Rule::make(room, img(8)).needs(firstCogIn).needs(secondCogIn).play("mac7").set(clockOpen);
     constexpr int linedUp = 4;
-    for (int n = 1; n <= 6; ++n) room.require(img(8), numbered("mac", n), 10);
-    room.onEntry(img(8), [&room, &clockOpens] {
-        for (int n = 1; n <= 6; ++n) {
-            Clip& drum = room.scene()[numbered("mac", n)];
-            armClick(drum, [&room, &drum, &clockOpens] {
-                drum.nextFrame();
-                const auto marked = [&room](int m) {
-                    return room.scene()[numbered("mac", m)].currentFrame() == linedUp;
-                };
-                if (std::ranges::all_of(std::array{1, 3, 4, 6}, marked)) clockOpens.run();
-            });
-        }
-    });
+    dialbox(room, img(8), "mac7",
+            {.dials = "mac",
+             .targets = {linedUp, turnsFreely, linedUp, linedUp, turnsFreely, linedUp},
+             .needs = {firstCogIn, secondCogIn},
+             .solved = clockOpen,
+             .item = key,
+             .end = 10});
     lockhint(room, img(8), "hint8", "mac7", clockOpen);
 
     // The key opens the little door onto the gallery and the lit night over the town.
