@@ -53,7 +53,8 @@ void level19(Room& room) {
              .targets = {3, 2, 5, 4, 7},
              .needs = {fishStickIn, shellStickIn, anchorStickIn, starStickIn, hookStickIn},
              .solved = tackleChestOpen,
-             .item = redFish});
+             .item = redFish,
+             .keepsAnswer = true});
     lockhint(room, img(8), "hint8", "side8", tackleChestOpen);
 
     // The old net on the wall holds sixteen glass floats, ten of them glowing. Lit the same way, the float chest's
@@ -64,7 +65,8 @@ void level19(Room& room) {
              .needs = {floatsSeen},
              .solved = floatChestOpen,
              .item = blueFish,
-             .end = 2});
+             .end = 2,
+             .keepsAnswer = true});
     lockhint(room, img(10), "hint10", "side9", floatChestOpen);
 
     // The matches light the ship's lantern, whose coloured panes show the strongbox's three signs.
@@ -76,7 +78,8 @@ void level19(Room& room) {
              .needs = {lanternLit},
              .solved = strongboxOpen,
              .item = goldFish,
-             .end = 10});
+             .end = 10,
+             .keepsAnswer = true});
     lockhint(room, img(13), "hint13", "side11", strongboxOpen);
 
     // Three fish, each in its own outline on the floor of the tide pool. With all three, the pool lights up the signs
@@ -88,9 +91,14 @@ void level19(Room& room) {
                  {{goldFish.slot}, "fish3", hit(14), appears}})
         .play("side12")
         .set(poolAwake);
-    dialbox(
-        room, img(16), "side13",
-        {.dials = "sy", .targets = {2, 3, 5}, .needs = {poolAwake}, .solved = fishBoxOpen, .item = chart, .end = 10});
+    dialbox(room, img(16), "side13",
+            {.dials = "sy",
+             .targets = {2, 3, 5},
+             .needs = {poolAwake},
+             .solved = fishBoxOpen,
+             .item = chart,
+             .end = 10,
+             .keepsAnswer = true});
     lockhint(room, img(16), "hint16", "side13", fishBoxOpen);
 
     // Unfolded, the sea chart gives nine soundings, laid out like the nine dials beside the brass sea chest.
@@ -103,7 +111,8 @@ void level19(Room& room) {
              .solved = seaChestOpen,
              .usesUp = {chart.slot},
              .item = key,
-             .end = 10});
+             .end = 10,
+             .keepsAnswer = true});
     lockhint(room, img(18), "hint18", "side15", seaChestOpen);
 
     // The key opens the sea gate onto the night.
