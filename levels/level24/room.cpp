@@ -41,7 +41,7 @@ void level24(Room& room) {
     // The mallet breaks the sealed offering jar, through whose crack the sun mask glints.
     holder(room, img(3), "side2", {.end = 21, .items = {sunMask}, .open = {jarBroken}}).usedrop(mallet.slot);
 
-    // Two glass pearls: one among the fruit in the offering bowl, one in the tea caddy on the altar.
+    // Two glass pearls: one on top of the fruit in the offering bowl, one in the tea caddy on the altar.
     looseItem(room, img(4), redPearl, "ball11");
     holder(room, img(5), "side3", {.end = 10, .items = {bluePearl}, .open = {caddyOpen}}).clickopen();
 
@@ -75,7 +75,7 @@ void level24(Room& room) {
              .keepsAnswer = true});
     lockhint(room, img(11), "hint11", "side9", almsChestOpen);
 
-    // The axe cuts the ropes of the prayer-cloth bundle, which unrolls on the bird mask.
+    // The axe cuts the ropes and the taut cord of the prayer-cloth bundle, which unrolls on the bird mask.
     holder(room, img(12), "side10", {.end = 30, .items = {birdMask}, .open = {bundleCut}}).usedrop(axe.slot);
 
     // Each mask goes on its own place on the great totem. With all three on, the totem opens its belly on a figure.
