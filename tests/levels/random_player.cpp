@@ -42,7 +42,8 @@ public:
 
         attempt("release");
         if (!attempt("wait")) return failure("the room does not come to rest", "wait");
-        if (!attempt("expect unlocked")) return failure("the room stays locked", "expect unlocked");
+        // A room may keep its input after the door that ended it.
+        if (!ended() && !attempt("expect unlocked")) return failure("the room stays locked", "expect unlocked");
         if (strayed()) return failure("a slot is left away from home", "");
 
         for (int i = 0; i < attemptsToFinish && !ended(); ++i) {
