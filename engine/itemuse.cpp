@@ -58,13 +58,13 @@ void multiuse(Room& room, View view, Slot slot, const std::vector<Use>& uses) {
     Flags served;
     std::vector<std::pair<std::string, const Rule*>> chain;
     for (const Use& use : uses) {
-        movesOnce(room, view, use.target, use.motion, use.served);
+        if (use.motion) movesOnce(room, view, use.target, *use.motion, use.served);
         served.push_back(use.served);
     }
     for (const Use& use : uses) {
         const Rule& serve = Rule::make(room, view)
                                 .unless(use.served)
-                                .play(use.target, use.motion.from)
+                                .play(use.target, use.motion ? use.motion->from : 2)
                                 .set(use.served)
                                 .whenAll(served)
                                 .useUp();

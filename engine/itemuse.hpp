@@ -22,10 +22,13 @@ struct Socket {
 /// sockets are restored from their flags. Gives the rule that runs when the last of them is filled.
 Rule& multisocket(Room& room, View view, const std::string& zone, const std::vector<Socket>& sockets);
 
+/// In place of a motion: the target is declared on its own, and is not restored by its use.
+inline constexpr std::nullopt_t declaredApart = std::nullopt;
+
 struct Use {
     std::string target;
     Flag served;
-    Motion motion = playsTo(2);
+    std::optional<Motion> motion = playsTo(2);
 };
 /// One slot for several targets of a view, each served once. The first target under the slot takes the release, even
 /// one that it has served before, which then refuses it. The slot goes with the last target served.

@@ -70,14 +70,11 @@ void level27(Room& room) {
 
     // The penny press: the mallet stamps each of the four pennies once, and each stamped penny drops into its tray
     // with a shape pressed in it. The pennies stand fresh in their slots again at every visit; the trays stay full.
-    const std::vector<std::pair<std::string, Flag>> pennies{
-        {"coin1", hit(6)}, {"coin2", hit(7)}, {"coin3", hit(8)}, {"coin4", hit(9)}};
     const std::vector<std::pair<std::string, int>> trays{{"side7", 27}, {"side8", 32}, {"side9", 27}, {"side10", 26}};
-    Flags stamped, trayFull;
-    std::vector<std::pair<std::string, const Rule*>> stamps;
-    for (std::size_t n = 0; n < pennies.size(); ++n) stamped.push_back(pennies[n].second);
-    for (std::size_t n = 0; n < pennies.size(); ++n) {
-        const auto& [penny, struck] = pennies[n];
+    std::vector<Use> blows;
+    Flags trayFull;
+    for (std::size_t n = 0; n < trays.size(); ++n) {
+        const std::string penny = numbered("coin", static_cast<int>(n) + 1);
         const auto& [tray, full] = trays[n];
         const Flag filled = hit(10 + static_cast<int>(n));
         trayFull.push_back(filled);
@@ -85,20 +82,10 @@ void level27(Room& room) {
         chainanim(room, img(5), penny, 20, tray);
         lockanim(room, img(5), tray, full, {filled});
         endflag(room, img(5), tray, full, filled);
-        stamps.emplace_back(penny,
-                            &Rule::make(room, img(5)).unless(struck).play(penny).set(struck).whenAll(stamped).useUp());
+        blows.push_back({penny, hit(6 + static_cast<int>(n)), declaredApart});
     }
     // The first penny under the mallet takes the blow, even one already stamped.
-    room.inventory().onDrop([&room, slot = mallet.slot, stamps](Slot dropped) {
-        if (dropped != slot || room.view() != img(5)) return;
-        const Rect released = room.inventory().clip(slot).bounds();
-        for (const auto& [penny, stamp] : stamps) {
-            if (released.overlaps(room.scene()[penny].bounds())) {
-                stamp->run(slot);
-                return;
-            }
-        }
-    });
+    multiuse(room, img(5), mallet.slot, blows);
 
     // The prize chest turns to the four pressed shapes; inside lie the scissors.
     dialbox(room, img(6), "side11",
