@@ -76,7 +76,8 @@ void level26(Room& room) {
              .needs = {handbellsLaidOut},
              .solved = chestOpen,
              .usesUp = handbells,
-             .item = shears});
+             .item = shears,
+             .keepsAnswer = true});
     lockhint(room, img(6), "hint6", "side7", chestOpen);
 
     // The shears cut the rope that lashes the trapdoor shut. It falls open on two iron cogs; the first is lifted
@@ -106,7 +107,8 @@ void level26(Room& room) {
              .needs = {firstCogIn, secondCogIn},
              .solved = clockOpen,
              .item = key,
-             .end = 10});
+             .end = 10,
+             .keepsAnswer = true});
     lockhint(room, img(8), "hint8", "mac7", clockOpen);
 
     // The key opens the little door onto the gallery and the lit night over the town.
