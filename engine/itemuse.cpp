@@ -27,6 +27,14 @@ Rule& droprule(Room& room, View view, const Slots& slots, const std::string& tar
     return rule;
 }
 
+Rule& anydrop(Room& room, View view) {
+    Rule& rule = Rule::make(room, view);
+    room.inventory().onDrop([&room, &rule, view](Slot slot) {
+        if (room.view() == view) rule.run(slot);
+    });
+    return rule;
+}
+
 Rule& multisocket(Room& room, View view, const std::string& zone, const std::vector<Socket>& sockets) {
     Rule& completion = Rule::make(room, view);
     std::vector<std::pair<Slots, const Rule*>> chain;

@@ -8,6 +8,8 @@ namespace latchwick {
 
 /// Any of the slots runs the rule.
 Rule& droprule(Room& room, View view, const Slots& slots, const std::string& target);
+/// Every slot let go anywhere in the view runs the rule, after the rules declared before it.
+Rule& anydrop(Room& room, View view);
 
 /// In place of a motion: the socket's clip is hidden until it is filled.
 inline constexpr std::nullopt_t appears = std::nullopt;

@@ -5,8 +5,8 @@
 namespace latchwick {
 
 void dialbox(Room& room, View view, const std::string& box, const DialBox& lock) {
-    Items items{lock.item};
-    items.insert(items.end(), lock.others.begin(), lock.others.end());
+    Items items = lock.others;
+    if (!lock.item.clip.empty()) items.insert(items.begin(), lock.item);
     holder(room, view, box, {.end = lock.end, .items = items, .open = {lock.solved}});
 
     Rule& success = Rule::make(room, view).play(box).set(lock.solved);

@@ -13,7 +13,7 @@ struct DialBox {
     Flags needs;               ///< the clues without which the right answer is refused
     Flag solved;
     Slots usesUp;
-    Item item;
+    Item item;     ///< left empty in a lock that offers nothing and opens a lock animation
     Items others;  ///< offered beside it
     int end = 15;
     bool keepsAnswer = false;  ///< once solved, the dials are restored to their targets

@@ -1,8 +1,10 @@
-// The token, the staged dial lock and the find-all box, each in a bare room of squares.
+// The token, the staged dial lock, the find-all box, the dial lock that offers nothing and the drop that needs no
+// target, each in a bare room of squares.
 
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
+#include "engine/itemuse.hpp"
 #include "engine/puzzles/dialbox.hpp"
 #include "engine/puzzles/findall.hpp"
 #include "engine/puzzles/stageddialock.hpp"
@@ -153,6 +155,60 @@ TEST_F(Kinds, AFindAllBoxKeepsEarlierFindsAndIsSolvedOnlyOnceOpen) {
             tap click2
             expect frame door1 15
             expect hidden sha)");
+}
+
+TEST_F(Kinds, ALockThatOffersNothingShowsItsCodeOnceOpenAndLetsTheNextBoxOpen) {
+    play(
+        {square("door1", 100, 100, 20, {square("aol1", 0, 0, 3), square("aol2", 100, 0, 3)}),
+         square("door2", 400, 100, 15, {square("bol1", 0, 0, 3), square("itm9", 0, 100)})},
+        [](Room& room) {
+            dialbox(room, img(2), "door1",
+                    {.dials = "aol",
+                     .targets = {2, 3},
+                     .solved = hit(2),
+                     .usesUp = {side(1)},
+                     .end = 20,
+                     .keepsAnswer = true});
+            dialbox(room, img(2), "door2",
+                    {.dials = "bol", .targets = {2}, .needs = {hit(2)}, .solved = hit(3), .item = {"itm9", side(2)}});
+        },
+        R"(tap click2
+            tap itm1
+            tap bol1
+            expect hit3 0
+            tap aol1
+            tap aol2
+            tap aol2
+            expect hit2 1
+            expect hidden side1
+            wait
+            expect frame door1 20
+            tap aol1
+            expect frame aol1 2
+            tap closebtn
+            tap click2
+            expect frame door1 20
+            expect frame aol1 2
+            expect frame aol2 3
+            tap bol1
+            expect hit3 1)");
+}
+
+TEST_F(Kinds, ADropWithNoTargetRunsWhereverTheSlotIsLetGoInItsView) {
+    play(
+        {square("door1", 100, 100, 15, {square("bot1", 0, 0, 2)})},
+        [](Room& room) {
+            multisocket(room, img(2), "door1", {{.takes = {side(1)}, .clip = "bot1", .filled = hit(2)}});
+            anydrop(room, img(2)).needs(hit(2)).play("door1").set(hit(3));
+        },
+        R"(tap click2
+            tap itm1
+            drag side1 600,100
+            expect hit3 0
+            expect shown side1
+            drag side1 door1
+            expect frame bot1 2
+            expect hit3 1)");
 }
 
 }  // namespace
