@@ -3,6 +3,7 @@
 #include "engine/puzzles/blankslide.hpp"
 
 #include "engine/views.hpp"
+#include "levels/level30/orchard_board.hpp"
 
 #include <gtest/gtest.h>
 
@@ -41,21 +42,16 @@ int fewestMoves(const BlankSlide& rules) {
     return -1;
 }
 
-// The two boards of the game's twenties.
+// The organ's board of the music room.
 const BlankSlide tenNodes{
     .start = {4, 8, 9, 6, 5, 3, 7, 10, 2, 1},
     .goal = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
     .blank = 5,
     .cArrz75 = {{2, 3}, {4, 1, 5}, {5, 6, 1}, {2, 7}, {2, 8, 3, 9}, {3, 10}, {4, 8}, {7, 9, 5}, {8, 5, 10}, {9, 6}}};
-const BlankSlide eightNodes{
-    .start = {7, 6, 5, 4, 3, 2, 1, 8},
-    .goal = {1, 2, 3, 4, 5, 6, 7, 8},
-    .blank = 8,
-    .cArrz75 = {{4, 2, 6}, {1, 3, 8}, {2, 5, 7}, {5, 1, 6}, {4, 3, 7}, {4, 8, 1}, {8, 5, 3}, {2, 6, 7}}};
 
 TEST(BlankSlide, BoardsAreSolvedInTheirFewestMoves) {
     EXPECT_EQ(fewestMoves(tenNodes), 35);
-    EXPECT_EQ(fewestMoves(eightNodes), 15);
+    EXPECT_EQ(fewestMoves(orchardBoard), 15);  // the cider mill's, as its room declares it
 }
 
 TEST(BlankSlide, OnlyATokenBesideTheGapMoves) {
