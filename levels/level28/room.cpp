@@ -29,7 +29,8 @@ void level28(Room& room) {
     looseItem(room, img(4), catPeg, "click3");
     looseItem(room, img(5), ghostPeg, "click4");
 
-    // Each goes home in the sexton's rack, in the hole painted with its head.
+    // Each goes home in the sexton's rack, in the hole painted with its head; they stand there in the order of the
+    // strongbox's dials.
     multisocket(room, img(6), "side1",
                 {{{batPeg.slot}, "bstick", batPegIn, appears},
                  {{owlPeg.slot}, "rstick", owlPegIn, appears},
