@@ -48,6 +48,7 @@ void level30(Room& room) {
     // served.
     blankslide(room, img(4), "side2",
                {.needs = {planUnfolded}, .solved = boardWon, .items = {pumpkin}, .usesUp = {plan.slot}}, orchardBoard);
+    lockhint(room, img(4), "hint4", "side2", boardWon);
 
     // The pumpkin on the lantern hook catches the candle and shows three carvings in a row. The knife then cuts the
     // rope of the sack hung beside it, and the sack bursts on the floor in three apples.
