@@ -36,7 +36,8 @@ void level30(Room& room) {
     hotspot(room, "click3", img(7));
     hotspot(room, "click4", img(8));
 
-    // The orchard plan hangs on a nail by the window. Unfolded, it draws the orchard's paths and numbers its trees.
+    // The orchard plan hangs on a nail by the bottle shelf. Unfolded, it draws the orchard's paths and numbers its
+    // trees.
     looseItem(room, img(2), plan, "mapp1");
     examineview(room, plan.slot, img(3));
     stopclip(room, img(3), "side1", {{2, planUnfolded}}).clickjump(2);
@@ -44,14 +45,13 @@ void level30(Room& room) {
     looseItem(room, img(5), jug, "pana1");
 
     // The apple board on the wall: each numbered apple rolls along a groove into the empty cup beside it. Once the plan
-    // has been read, the apples on their trees' places open the board's little door on a pumpkin, and the plan has
-    // served.
+    // has been read, the apples on their trees' places open the board's drawer on a pumpkin, and the plan has served.
     blankslide(room, img(4), "side2",
                {.needs = {planUnfolded}, .solved = boardWon, .items = {pumpkin}, .usesUp = {plan.slot}}, orchardBoard);
     lockhint(room, img(4), "hint4", "side2", boardWon);
 
     // The pumpkin on the lantern hook catches the candle and shows three carvings in a row. The knife then cuts the
-    // rope of the sack hung beside it, and the sack bursts on the floor in three apples.
+    // rope of the sack hung beside it, and the sack falls on the bench and spills three apples.
     twostageclip(room, img(6), "side3", lanternLit,
                  {.end = 77, .items = {apples[0].item, apples[1].item, apples[2].item}, .open = {sackCut}});
     droprule(room, img(6), {pumpkin.slot}, "side3").showFrame("side3", 2).useUp().set(lanternLit);
@@ -63,8 +63,8 @@ void level30(Room& room) {
             {.dials = "sol", .targets = {2, 3, 4}, .needs = {lanternLit}, .solved = chestOpen, .item = knife});
     lockhint(room, img(7), "hint7", "side4", chestOpen);
 
-    // The press's washing trough takes the apples one by one, in any order; each sets its paddle turning, and they
-    // float there on every later visit. With all three in, the jug goes under the spout and the press's own button
+    // The press's washing trough takes the apples one by one, in any order; each sends ripples over the water, and
+    // they float there on every later visit. With all three in, the jug goes under the spout and the press's own button
     // stands ready.
     constexpr int applesIn = 11, ready = 12, full = 46;
     twoframeholder(room, img(8), "pumphit", {.end = applesIn});
