@@ -1,5 +1,5 @@
-// The token, the staged dial lock, the find-all box, the dial lock that offers nothing and the drop that needs no
-// target, each in a bare room of squares.
+// The token, the staged dial lock, the find-all box, the dial lock that offers nothing, the drop that needs no target
+// and the switch grid, each in a bare room of squares.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "engine/puzzles/dialbox.hpp"
 #include "engine/puzzles/findall.hpp"
 #include "engine/puzzles/stageddialock.hpp"
+#include "engine/puzzles/switchgrid.hpp"
 #include "engine/token.hpp"
 #include "tests/support/fake_device.hpp"
 #include "tools/play/player.hpp"
@@ -209,6 +210,70 @@ TEST_F(Kinds, ADropWithNoTargetRunsWhereverTheSlotIsLetGoInItsView) {
             drag side1 door1
             expect frame bot1 2
             expect hit3 1)");
+}
+
+// Two rows and two columns: the first row and column want one switch on, the second two.
+const SwitchGrid twoByTwo{.switches = 4,
+                          .lines = {{{1, 2}, 1, {1}}, {{3, 4}, 2, {2, 3}}, {{1, 3}, 1, {4}}, {{2, 4}, 2, {5, 6}}},
+                          .tracedLine = 2};
+
+TEST(SwitchGrid, ALineIsLitOnlyWhileItHoldsExactlyWhatItNeeds) {
+    struct Case {
+        std::vector<bool> on;
+        std::vector<bool> lit;
+    };
+    const std::array<Case, 4> cases{{{{false, false, false, false}, {false, false, false, false, false, false}},
+                                     {{true, false, false, false}, {true, false, false, true, false, false}},
+                                     {{true, true, false, false}, {false, false, false, true, false, false}},
+                                     {{false, true, true, true}, {true, true, true, true, true, true}}}};
+    for (const auto& [on, lit] : cases) EXPECT_EQ(twoByTwo.lit(on), lit);
+}
+
+TEST_F(Kinds, ASwitchGridOpensOnItsOneArrangementAndItsResetOnlyTurnsEverythingOff) {
+    std::vector<Node> grid;
+    for (int number = 1; number <= 4; ++number)
+        grid.push_back(square(numbered("s", number), 70.0F * static_cast<float>((number - 1) % 2),
+                              70.0F * static_cast<float>((number - 1) / 2), 2));
+    for (int number = 1; number <= 6; ++number) grid.push_back(square(numbered("l", number), 200, 0, 2));
+    grid.push_back(square("ref", 0, 200, 2));
+    grid.push_back(square("itm9", 300, 200));
+    play(
+        {square("door1", 100, 50, 15, grid)},
+        [](Room& room) {
+            switchgrid(room, img(2), "door1", {.solved = hit(2), .items = {{"itm9", side(2)}}}, twoByTwo);
+        },
+        R"(tap click2
+            tap s1
+            expect frame l1 2
+            expect frame l4 2
+            tap s1
+            expect frame s1 2
+            tap s2
+            expect frame l1 1
+            tap ref
+            expect frame s1 1
+            expect frame l4 1
+            expect hit2 0
+            tap s2
+            tap s3
+            tap closebtn
+            tap click2
+            expect frame s2 1
+            tap s2
+            tap s3
+            tap s4
+            expect hit2 1
+            wait
+            expect frame door1 15
+            tap itm9
+            expect shown side2
+            tap closebtn
+            tap click2
+            expect frame door1 15
+            press s1
+            release
+            expect frame s1 1
+            expect frame door1 15)");
 }
 
 }  // namespace
