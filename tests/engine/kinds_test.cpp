@@ -1,5 +1,5 @@
 // The token, the staged dial lock, the find-all box, the dial lock that offers nothing, the drop that needs no target
-// and the switch grid, each in a bare room of squares.
+// the switch grid and the group triples, each in a bare room of squares.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "engine/itemuse.hpp"
 #include "engine/puzzles/dialbox.hpp"
 #include "engine/puzzles/findall.hpp"
+#include "engine/puzzles/grouptriples.hpp"
 #include "engine/puzzles/stageddialock.hpp"
 #include "engine/puzzles/switchgrid.hpp"
 #include "engine/token.hpp"
@@ -274,6 +275,73 @@ TEST_F(Kinds, ASwitchGridOpensOnItsOneArrangementAndItsResetOnlyTurnsEverythingO
             release
             expect frame s1 1
             expect frame door1 15)");
+}
+
+TEST(GroupTriples, OnlyBothKeysOfAGroupWithOneOfItsTargetsMarkIt) {
+    const GroupTriples two{.groups = 2};
+    struct Case {
+        std::set<int> picked;
+        std::optional<int> marked;
+    };
+    const std::array<Case, 5> cases{
+        {{{1, 2, 3}, 3}, {{2, 6, 1}, 6}, {{1, 2, 9}, std::nullopt}, {{3, 4, 1}, std::nullopt}, {{7, 8, 12}, 12}}};
+    for (const auto& [picked, marked] : cases) EXPECT_EQ(two.marks(picked), marked);
+}
+
+TEST_F(Kinds, GroupTriplesTurnBackUnlessDoneAndADoneTileIgnoresAQuickPress) {
+    std::vector<Node> tiles;
+    for (int number = 1; number <= 12; ++number)
+        tiles.push_back(square(numbered("a", number), 65.0F * static_cast<float>((number - 1) % 6),
+                               65.0F * static_cast<float>((number - 1) / 6), 3));
+    tiles.push_back(square("itm9", 450, 200));
+    std::string finish;
+    for (const int target : {4, 5, 6}) finish += "tap a1\ntap a2\ntap a" + std::to_string(target) + "\nwait\n";
+    for (const int target : {9, 10, 11, 12}) finish += "tap a7\ntap a8\ntap a" + std::to_string(target) + "\nwait\n";
+    play(
+        {square("door1", 50, 50, 15, tiles)},
+        [](Room& room) {
+            grouptriples(room, img(2), "door1", {.solved = hit(2), .items = {{"itm9", side(2)}}}, {.groups = 2});
+        },
+        R"(tap click2
+            tap a1
+            tap a1
+            tap a2
+            wait
+            expect frame a2 1
+            tap a1
+            tap a2
+            press a3
+            release
+            expect frame a3 3
+            expect frame a1 2
+            press a3
+            release
+            wait
+            expect frame a3 3
+            expect frame a1 1
+            tap a1
+            tap a2
+            tap a9
+            wait
+            expect frame a9 1
+            tap closebtn
+            tap click2
+            expect frame a3 1
+            tap a1
+            tap a2
+            tap a3
+            wait
+)" + finish +
+            R"(expect hit2 1
+            expect frame a8 2
+            wait
+            expect frame door1 15
+            tap closebtn
+            tap click2
+            expect frame door1 15
+            press a1
+            release
+            expect frame a1 1)");
 }
 
 }  // namespace
