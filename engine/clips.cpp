@@ -3,13 +3,14 @@
 #include "engine/itemuse.hpp"
 
 namespace latchwick {
-namespace {
 
 void atFrame(Room& room, View view, const std::string& name, int frame, const std::function<void(Clip&)>& script) {
     room.require(view, name, frame);
     room.onCreate(view, name,
                   [frame, script](Clip& clip) { clip.addFrameScript(frame, [&clip, script] { script(clip); }); });
 }
+
+namespace {
 
 void locksBetween(Room& room, View view, const std::string& name, int first, int end) {
     atFrame(room, view, name, first, [&room](Clip&) { room.lock(); });

@@ -60,6 +60,9 @@ Declared twoframeholder(Room& room, View view, const std::string& clip, const Op
 /// Rests at frame 2 after its first stage, and opens as a holder from frame 3.
 void twostageclip(Room& room, View view, const std::string& clip, Flag firstStage, const Opening& opening);
 
+/// The script runs each time the clip reaches that frame, in its own view and as a copy in any other.
+void atFrame(Room& room, View view, const std::string& name, int frame, const std::function<void(Clip&)>& script);
+
 /// How a small part changes, once, when its flag is set.
 struct Motion {
     int rest = 2;

@@ -65,12 +65,21 @@ constexpr Slot obj(int number) {
 struct Item {
     std::string clip;
     Slot slot;
-    Slots combine;       ///< the examined slots whose place it takes
-    bool quiet = false;  ///< its pick-up makes no sound
+    Slots combine;              ///< the examined slots whose place it takes
+    bool quiet = false;         ///< its pick-up makes no sound
+    std::optional<Flag> taken;  ///< its own taken flag, where several items fill one counted slot
 
     Item replacing(Slot examined) const { return replacing(Slots{examined}); }
-    Item replacing(Slots examined) const { return {clip, slot, std::move(examined), quiet}; }
-    Item silently() const { return {clip, slot, combine, true}; }
+    Item replacing(Slots examined) const {
+        Item copy = *this;
+        copy.combine = std::move(examined);
+        return copy;
+    }
+    Item silently() const {
+        Item copy = *this;
+        copy.quiet = true;
+        return copy;
+    }
 };
 using Items = std::vector<Item>;
 

@@ -54,6 +54,7 @@ public:
     /// Only a movable token's whereabouts are ever forgotten.
     void clear(Flag flag) { flags_.erase(flag); }
     Flag takenFlag(Slot slot) const { return itmtaken(slot.number - 1 + form_.firstTakenFlag); }
+    Flag takenFlag(const Item& item) const { return item.taken.value_or(takenFlag(item.slot)); }
 
     View view() const { return view_; }
     /// Discards the clips of the view shown, and creates those of this one afresh.

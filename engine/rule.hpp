@@ -31,6 +31,8 @@ public:
     Rule& set(Flag flag);
     /// The effects after this one run only if all these flags are set by now.
     Rule& whenAll(const Flags& flags);
+    /// An effect of the kind's own.
+    Rule& then(const Action& effect);
 
     /// An `unless` flag is set, so the rule can never run again.
     bool spent() const;
@@ -40,8 +42,6 @@ public:
 private:
     /// Gives false to end the run.
     using Step = std::function<bool(std::optional<Slot> dropped)>;
-
-    Rule& then(const Action& effect);
 
     Room& room_;
     View view_;

@@ -64,7 +64,7 @@ void looseItem(Room& room, View view, const Item& item, const std::string& hotsp
     room.inventory().clip(item.slot);
     room.onCreate(view, item.clip, [&room, item](Clip& clip) { room.inventory().arm(clip, item); });
     room.onCreate(mainview, hotspothide,
-                  [&room, taken = room.takenFlag(item.slot)](Clip& clip) { clip.setVisible(!room.isSet(taken)); });
+                  [&room, taken = room.takenFlag(item)](Clip& clip) { clip.setVisible(!room.isSet(taken)); });
 }
 
 void examineview(Room& room, Slot slot, View view) {

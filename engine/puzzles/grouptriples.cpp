@@ -6,7 +6,7 @@ namespace latchwick {
 namespace {
 
 constexpr std::chrono::milliseconds pauseBeforeTurningBack{100};
-constexpr int unpicked = 1, picked = 2, done = 3;
+constexpr int unpickedFrame = 1, pickedFrame = 2, doneFrame = 3;
 
 /// Lives in the box as long as its view is shown: the tiles start unpicked on each visit.
 class TripleBoard {
@@ -26,22 +26,22 @@ private:
     void startfun() {
         for (int number = 1; number <= rules_.tiles(); ++number) {
             Clip& each = tile(number);
-            if (each.currentFrame() != done) each.gotoAndStop(unpicked);
-            each.setHandCursor(each.currentFrame() != done);
+            if (each.currentFrame() != doneFrame) each.gotoAndStop(unpickedFrame);
+            each.setHandCursor(each.currentFrame() != doneFrame);
         }
     }
 
     void click_fun(int number) {
-        if (tile(number).currentFrame() == done) return;
-        tile(number).gotoAndStop(picked);
+        if (tile(number).currentFrame() == doneFrame) return;
+        tile(number).gotoAndStop(pickedFrame);
         picks_.push_back(number);
         if (picks_.size() < 3) return;
         if (picks_[2] != picks_[0] && picks_[2] != picks_[1]) {
             std::set<int> shown;
             for (int each = 1; each <= rules_.tiles(); ++each) {
-                if (tile(each).currentFrame() == picked) shown.insert(each);
+                if (tile(each).currentFrame() == pickedFrame) shown.insert(each);
             }
-            if (const std::optional<int> target = rules_.marks(shown)) tile(*target).gotoAndStop(done);
+            if (const std::optional<int> target = rules_.marks(shown)) tile(*target).gotoAndStop(doneFrame);
         }
         picks_.clear();
         if (allDone()) {
@@ -53,7 +53,7 @@ private:
 
     bool allDone() const {
         for (int number = 1; number <= rules_.tiles(); ++number) {
-            if (rules_.isTarget(number) && tile(number).currentFrame() != done) return false;
+            if (GroupTriples::isTarget(number) && tile(number).currentFrame() != doneFrame) return false;
         }
         return true;
     }
@@ -95,7 +95,8 @@ std::optional<int> GroupTriples::marks(const std::set<int>& picked) const {
 
 void grouptriples(Room& room, View view, const std::string& name, const BoardBox& box, const GroupTriples& rules) {
     holder(room, view, name, {.end = box.end, .items = box.items, .open = {box.solved}});
-    for (int number = 1; number <= rules.tiles(); ++number) room.require(view, name + '.' + numbered("a", number), 3);
+    const std::string inBox = name + '.';
+    for (int number = 1; number <= rules.tiles(); ++number) room.require(view, inBox + numbered("a", number), 3);
     room.onCreate(view, name, [&room, box, rules](Clip& clip) { clip.own<TripleBoard>(room, clip, box, rules); });
 }
 

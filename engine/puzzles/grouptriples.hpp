@@ -13,7 +13,7 @@ struct GroupTriples {
     int groups;
 
     int tiles() const { return 6 * groups; }
-    bool isTarget(int tile) const { return (tile - 1) % 6 >= 2; }
+    static bool isTarget(int tile) { return (tile - 1) % 6 >= 2; }
     /// The target that the picked tiles mark done: the first, group by group, picked with both keys of its group.
     std::optional<int> marks(const std::set<int>& picked) const;
 };

@@ -38,7 +38,7 @@ public:
         if (room.isSet(setup.solved)) return;
         for (int number = 1; number <= rules.movable; ++number)
             block(number).on(Event::press, [this, number] { pick(number); });
-        for (const auto& [name, way] : arrows) box[name].on(Event::press, [this, way] { move(way); });
+        for (const auto& [arrow, way] : arrows) box[arrow].on(Event::press, [this, towards = way] { move(towards); });
     }
 
 private:
@@ -96,9 +96,10 @@ bool SlideBlocks::press(Layout& layout, int block, Way way) const {
 
 void slideblocks(Room& room, View view, const std::string& name, const BoardBox& box, const SlideBlocks& rules) {
     holder(room, view, name, {.end = box.end, .items = box.items, .open = {box.solved}});
+    const std::string inBox = name + '.';
     for (int number = 1; number <= std::ssize(rules.blocks); ++number)
-        room.require(view, name + '.' + numbered("N", number));
-    for (const std::string part : {"u", "d", "l", "r", "pipe"}) room.require(view, name + '.' + part);
+        room.require(view, inBox + numbered("N", number));
+    for (const char* part : {"u", "d", "l", "r", "pipe"}) room.require(view, inBox + part);
     room.onCreate(view, name, [&room, box, rules](Clip& clip) { clip.own<BlockBoard>(room, clip, box, rules); });
 }
 

@@ -32,7 +32,7 @@ private:
         turn(number).gotoAndStop(2);
         const std::vector<bool> switches = on();
         const auto& traced = rules_.lines.at(static_cast<std::size_t>(rules_.tracedLine - 1));
-        box_.stage().trace(std::to_string(rules_.count(switches, traced)));
+        box_.stage().trace(std::to_string(SwitchGrid::count(switches, traced)));
         const std::vector<bool> lit = rules_.lit(switches);
         for (int each = 1; each <= std::ssize(lit); ++each)
             light(each).gotoAndStop(lit.at(static_cast<std::size_t>(each - 1)) ? 2 : 1);
@@ -60,7 +60,7 @@ private:
 
 }  // namespace
 
-int SwitchGrid::count(const std::vector<bool>& on, const Line& line) const {
+int SwitchGrid::count(const std::vector<bool>& on, const Line& line) {
     return static_cast<int>(std::ranges::count_if(
         line.switches, [&on](int number) { return on.at(static_cast<std::size_t>(number - 1)); }));
 }
@@ -78,8 +78,9 @@ std::vector<bool> SwitchGrid::lit(const std::vector<bool>& on) const {
 
 void switchgrid(Room& room, View view, const std::string& name, const BoardBox& box, const SwitchGrid& rules) {
     holder(room, view, name, {.end = box.end, .items = box.items, .open = {box.solved}});
-    for (int number = 1; number <= rules.switches; ++number) room.require(view, name + '.' + numbered("s", number), 2);
-    room.require(view, name + ".ref");
+    const std::string inBox = name + '.';
+    for (int number = 1; number <= rules.switches; ++number) room.require(view, inBox + numbered("s", number), 2);
+    room.require(view, inBox + "ref");
     room.onCreate(view, name, [&room, box, rules](Clip& clip) { clip.own<SwitchBoard>(room, clip, box, rules); });
 }
 

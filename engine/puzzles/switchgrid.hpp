@@ -18,7 +18,7 @@ struct SwitchGrid {
     /// Which lights the switches that are on light, light by light from `l1`.
     std::vector<bool> lit(const std::vector<bool>& on) const;
     /// The switches of a line that are on.
-    int count(const std::vector<bool>& on, const Line& line) const;
+    static int count(const std::vector<bool>& on, const Line& line);
 };
 
 /// A box of switches `s1` upward, lights `l1` upward and the reset button `ref`. It opens when every light is lit.

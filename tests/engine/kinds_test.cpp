@@ -1,13 +1,15 @@
 // The token, the staged dial lock, the find-all box, the dial lock that offers nothing, the drop that needs no target
-// the switch grid and the group triples, each in a bare room of squares.
+// the switch grid, the group triples, the counted slot and the knock lock, each in a bare room of squares.
 
 #include <gtest/gtest.h>
 
+#include "engine/countedslot.hpp"
 #include "engine/engine.hpp"
 #include "engine/itemuse.hpp"
 #include "engine/puzzles/dialbox.hpp"
 #include "engine/puzzles/findall.hpp"
 #include "engine/puzzles/grouptriples.hpp"
+#include "engine/puzzles/knocklock.hpp"
 #include "engine/puzzles/stageddialock.hpp"
 #include "engine/puzzles/switchgrid.hpp"
 #include "engine/token.hpp"
@@ -27,25 +29,32 @@ Node square(const std::string& name, float x, float y, int frames = 1, std::vect
 
 class Kinds : public testing::Test {
 protected:
-    /// A room whose "img2" holds these clips, beside the item `itm1` for slot `side1`.
-    void play(std::vector<Node> clips, const std::function<void(Room&)>& declare, const std::string& script) {
+    /// A room whose "img2" holds these clips, beside the item `itm1` for slot `side1`. The main view and the strip may
+    /// hold more.
+    void play(std::vector<Node> clips, const std::function<void(Room&)>& declare, const std::string& script,
+              std::vector<Node> mainClips = {}, std::vector<Node> stripClips = {}) {
         clips.push_back(square("itm1", 700, 300));
-        const auto package = std::make_shared<const Package>(Package{
-            .views = {{.name = "strip",
-                       .children = {square("closebtn", 0, 350), square("side1", 80, 420), square("side2", 160, 420)}},
-                      {.name = "img1", .children = {square("click2", 0, 0), square("click9", 100, 0)}},
-                      {.name = "img2", .children = std::move(clips)}}});
-        Player(stage, Room::load(stage.root(), package,
-                                 [&](Room& room) {
-                                     hotspots(room, {2});
-                                     looseItem(room, img(2), itm(1), "click9");
-                                     declare(room);
-                                 }))
-            .run(parseScript(script));
+        mainClips.push_back(square("click2", 0, 0));
+        mainClips.push_back(square("click9", 100, 0));
+        for (Node slot : {square("closebtn", 0, 350), square("side1", 80, 420), square("side2", 160, 420)})
+            stripClips.push_back(std::move(slot));
+        const auto package =
+            std::make_shared<const Package>(Package{.views = {{.name = "strip", .children = std::move(stripClips)},
+                                                              {.name = "img1", .children = std::move(mainClips)},
+                                                              {.name = "img2", .children = std::move(clips)}}});
+        room_ = &Room::load(stage.root(), package, [&](Room& room) {
+            hotspots(room, {2});
+            looseItem(room, img(2), itm(1), "click9");
+            declare(room);
+        });
+        Player(stage, *room_).run(parseScript(script));
     }
+
+    Clip& strip(const std::string& name) const { return room_->inventory().strip()[name]; }
 
     FakeAudio audio;
     Stage stage{audio};
+    Room* room_ = nullptr;
 };
 
 TEST_F(Kinds, ATokenGoesBackAndForthUntilTheLockThatNeedsItsRecordsFreezesIt) {
@@ -342,6 +351,79 @@ TEST_F(Kinds, GroupTriplesTurnBackUnlessDoneAndADoneTileIgnoresAQuickPress) {
             press a1
             release
             expect frame a1 1)");
+}
+
+TEST_F(Kinds, ACountedSlotGoesWhenItsUnitsRunOutAndComesBackWithTheNext) {
+    const auto unit = [](int number) {
+        return Item{.clip = numbered("u", number), .slot = side(2), .taken = itmtaken(10 + number)};
+    };
+    play({square("u1", 300, 0), square("u2", 370, 0), square("u3", 440, 0), square("pot", 300, 150, 2),
+          square("anim", 500, 150, 20)},
+         [&unit](Room& room) {
+             for (int number = 1; number <= 3; ++number) looseItem(room, img(2), unit(number), "click9");
+             twoframeholder(room, img(2), "pot", {.end = 2, .open = {hit(2)}});
+             countedslot(room, img(2),
+                         {.slot = side(2),
+                          .carried = "txt",
+                          .delivered = "txt1",
+                          .target = "pot",
+                          .animation = "anim",
+                          .total = 3,
+                          .complete = hit(2)});
+         },
+         R"(tap click2
+            expect hidden side2
+            expect hidden txt
+            tap u1
+            tap u2
+            expect shown txt
+            drag side2 pot
+            expect shown side2
+            expect frame anim 10
+            drag side2 pot
+            expect hidden side2
+            expect hidden txt
+            expect itmtaken12 1
+            expect itmtaken13 0
+            tap u3
+            expect shown side2
+            tap closebtn
+            tap click2
+            drag side2 pot
+            expect hit2 1
+            expect frame anim 20
+            expect frame pot 2)",
+         {}, {square("txt", 240, 420), square("txt1", 320, 420)});
+    EXPECT_EQ(strip("txt").text(), "0");
+    EXPECT_EQ(strip("txt1").text(), "3");
+}
+
+TEST_F(Kinds, AKnockLockFindsItsSequenceAmongWrongPressesAndOpensOnlyWithItsGuard) {
+    const auto declare = [](Room& room) {
+        knocklock(room, {.sequence = {2, 1, 2}, .guard = hit(2)});
+        exitdoor(room, {.end = 30});
+        click(room, img(2), "bell").set(hit(2));
+    };
+    const std::vector<Node> door{square("edoor", 300, 100, 30, {square("s1", 0, 0, 2), square("s2", 100, 0, 2)})};
+    play({square("bell", 300, 100)}, declare,
+         R"(tap s2
+            tap s2
+            tap s1
+            tap s2
+            expect frame edoor 1
+            tap s2
+            expect frame edoor 1
+            tap click2
+            tap bell
+            tap closebtn
+            tap s1
+            tap s2
+            tap s2
+            tap s1
+            tap s1
+            tap s2
+            expect ended)",
+         door);
 }
 
 }  // namespace
