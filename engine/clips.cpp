@@ -12,6 +12,16 @@ void atFrame(Room& room, View view, const std::string& name, int frame, const st
 
 namespace {
 
+void startsAt(Room& room, View view, const std::string& clip, int frame, const std::string& next,
+              std::optional<Flag> unless) {
+    room.require(view, next, 2);
+    atFrame(room, view, clip, frame, [&room, next, unless](Clip&) {
+        if (unless && room.isSet(*unless)) return;
+        // A copy in another view may stand there without the clip that it starts.
+        if (Clip* started = room.scene().find(next)) started->gotoAndPlay(2);
+    });
+}
+
 void locksBetween(Room& room, View view, const std::string& name, int first, int end) {
     atFrame(room, view, name, first, [&room](Clip&) { room.lock(); });
     atFrame(room, view, name, end, [&room](Clip&) { room.unlock(); });
@@ -61,9 +71,9 @@ Declared lockanim(Room& room, View view, const std::string& clip, int end, const
     return holder(room, view, clip, {.end = end, .open = played});
 }
 
-void twostageclip(Room& room, View view, const std::string& clip, Flag firstStage, const Opening& opening) {
-    stopclip(room, view, clip, {{2, firstStage}});
-    locksBetween(room, view, clip, 3, opening.end);
+void twostageclip(Room& room, View view, const std::string& clip, Flag firstStage, const Opening& opening, int rest) {
+    stopclip(room, view, clip, {{rest, firstStage}});
+    locksBetween(room, view, clip, rest + 1, opening.end);
     twoframeholder(room, view, clip, opening);
 }
 
@@ -106,11 +116,11 @@ Rule& Declared::usedrop(Slot slot) const {
 }
 
 void chainanim(Room& room, View view, const std::string& clip, int frame, const std::string& next) {
-    room.require(view, next, 2);
-    atFrame(room, view, clip, frame, [&room, next](Clip&) {
-        // A copy in another view may stand there without the clip that it starts.
-        if (Clip* started = room.scene().find(next)) started->gotoAndPlay(2);
-    });
+    startsAt(room, view, clip, frame, next, std::nullopt);
+}
+
+void chainanim(Room& room, View view, const std::string& clip, int frame, const std::string& next, Flag unless) {
+    startsAt(room, view, clip, frame, next, unless);
 }
 
 void lockhint(Room& room, View view, const std::string& hint, const std::string& lock, Flag open) {

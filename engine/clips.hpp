@@ -57,8 +57,9 @@ Declared holder(Room& room, View view, const std::string& clip, const Opening& o
 Declared lockanim(Room& room, View view, const std::string& clip, int end, const Flags& played = {});
 /// A holder that takes no lock.
 Declared twoframeholder(Room& room, View view, const std::string& clip, const Opening& opening);
-/// Rests at frame 2 after its first stage, and opens as a holder from frame 3.
-void twostageclip(Room& room, View view, const std::string& clip, Flag firstStage, const Opening& opening);
+/// Rests at frame `rest` after its first stage, and opens as a holder from the frame after it.
+void twostageclip(Room& room, View view, const std::string& clip, Flag firstStage, const Opening& opening,
+                  int rest = 2);
 
 /// The script runs each time the clip reaches that frame, in its own view and as a copy in any other.
 void atFrame(Room& room, View view, const std::string& name, int frame, const std::function<void(Clip&)>& script);
@@ -85,6 +86,8 @@ Declared movesOnce(Room& room, View view, const std::string& clip, Motion motion
 Rule& click(Room& room, View view, const std::string& clip, Cursor cursor = Cursor::hand);
 /// At that frame, the clip plays `next` from frame 2.
 void chainanim(Room& room, View view, const std::string& clip, int frame, const std::string& next);
+/// The same, unless the flag is set: the clip that it would start has gone on by another way.
+void chainanim(Room& room, View view, const std::string& clip, int frame, const std::string& next, Flag unless);
 
 /// A painted hint by a lock ("step back to reset the dials"), whose frame 2 is bare. It goes as the lock starts to
 /// open, and stays gone.
