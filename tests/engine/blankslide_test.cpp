@@ -4,6 +4,7 @@
 
 #include "engine/views.hpp"
 #include "levels/level30/orchard_board.hpp"
+#include "levels/level36/rooftops.hpp"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,7 @@ const BlankSlide tenNodes{
 TEST(BlankSlide, BoardsAreSolvedInTheirFewestMoves) {
     EXPECT_EQ(fewestMoves(tenNodes), 35);
     EXPECT_EQ(fewestMoves(orchardBoard), 15);  // the cider mill's, as its room declares it
+    EXPECT_EQ(fewestMoves(starDisc), 29);      // the rooftops'
 }
 
 TEST(BlankSlide, OnlyATokenBesideTheGapMoves) {
