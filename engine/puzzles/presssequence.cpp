@@ -34,7 +34,9 @@ private:
 
 void presssequence(Room& room, View view, const std::string& box, const PressSequence& lock) {
     for (int number = 1; number <= lock.buttons; ++number) room.require(view, numbered(box + ".N", number));
-    const Rule& success = Rule::make(room, view).play(box).useUp(lock.usesUp).set(lock.solved);
+    Rule& success = Rule::make(room, view).play(box);
+    if (lock.usesUp) success.useUp(*lock.usesUp);
+    success.set(lock.solved);
     room.onEntry(view, [&room, &success, box, lock] {
         Clip& clip = room.scene()[box];
         clip.own<Buttons>(room, clip, lock, success);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/rule.hpp"
 
 namespace latchwick {
@@ -9,7 +11,7 @@ struct PressSequence {
     int length;   ///< the buttons beyond it are decoys
     Flag needs;
     Flag solved;
-    Slot usesUp;
+    std::optional<Slot> usesUp;  ///< hidden when the lock opens, where it has one
 };
 
 /// Plays `box` when its buttons are clicked in the order of their numbers. What kind of clip the box is, a holder or
