@@ -108,17 +108,25 @@ void gatesocket(Room& room, View view, const std::string& clip, const std::vecto
 
 void stagedtarget(Room& room, View view, const std::string& target, const std::vector<Advance>& steps) {
     std::vector<Rest> rests;
+    std::vector<std::pair<Slots, const Rule*>> chain;
     int from = 2;
     std::optional<Flag> before;
     for (const Advance& step : steps) {
         rests.push_back({step.rest, step.reached});
-        Rule& advance = droprule(room, view, step.takes, target).unless(step.reached);
+        Rule& advance = Rule::make(room, view).unless(step.reached);
         if (before) advance.needs(*before);
         advance.play(target, from).useUp().set(step.reached);
+        chain.emplace_back(step.takes, &advance);
         before = step.reached;
         from = step.rest + 1;
     }
     stopclip(room, view, target, rests);
+    // One drop moves the target one step, even where later steps take the same slots.
+    onDropOver(room, view, target, [chain](Slot slot) {
+        for (const auto& [takes, advance] : chain) {
+            if (among(takes, slot) && advance->run(slot)) return;
+        }
+    });
 }
 
 }  // namespace latchwick
