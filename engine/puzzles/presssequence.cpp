@@ -17,7 +17,8 @@ private:
 
     /// A wrong press never counts as the first of a new run, even on the first button.
     void clickFun7(int number) {
-        cont = number == cont && room_.isSet(lock_.needs) ? cont + 1 : 1;
+        const bool live = !lock_.needs || room_.isSet(*lock_.needs);
+        cont = number == cont && live ? cont + 1 : 1;
         if (cont <= lock_.length) return;
         for (int each = 1; each <= lock_.buttons; ++each) button(each).off(Event::click);
         success_.run();

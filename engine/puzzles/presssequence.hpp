@@ -7,9 +7,9 @@
 namespace latchwick {
 
 struct PressSequence {
-    int buttons;  ///< `N1` upward
-    int length;   ///< the buttons beyond it are decoys
-    Flag needs;
+    int buttons;                ///< `N1` upward
+    int length;                 ///< the buttons beyond it are decoys
+    std::optional<Flag> needs;  ///< none: the lock is live from the start
     Flag solved;
     std::optional<Slot> usesUp;  ///< hidden when the lock opens, where it has one
 };

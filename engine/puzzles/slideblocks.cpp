@@ -61,13 +61,18 @@ private:
         if (!rules_.won(layout_) || !room_.allSet(setup_.needs)) return;
         room_.set(setup_.solved);
         for (const Slot slot : setup_.usesUp) room_.inventory().useUp(slot);
-        box_.gotoAndPlay(2);
         for (int number = 1; number <= rules_.movable; ++number) block(number).hide();
+        box_.gotoAndPlay(2);
     }
 
+    /// The open frames may no longer draw the blocks and arrows at all.
     void disarm() {
-        for (int number = 1; number <= rules_.movable; ++number) block(number).off(Event::press);
-        for (const auto& [name, way] : arrows) box_[name].off(Event::press);
+        for (int number = 1; number <= rules_.movable; ++number) {
+            if (Clip* gone = box_.find(numbered("N", number))) gone->off(Event::press);
+        }
+        for (const auto& [name, way] : arrows) {
+            if (Clip* arrow = box_.find(name)) arrow->off(Event::press);
+        }
     }
 
     Room& room_;

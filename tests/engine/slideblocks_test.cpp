@@ -6,50 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <map>
-#include <optional>
 
 #include "engine/views.hpp"
+#include "levels/level42/hopper.hpp"
 #include "tests/support/fake_device.hpp"
+#include "tests/support/slide_solver.hpp"
 #include "tools/play/player.hpp"
 
 namespace latchwick {
 namespace {
-
-struct Press {
-    int block;
-    Way way;
-};
-
-/// The fewest presses that bring `N1` onto the goal, searched breadth first over the layouts that the rules allow.
-std::optional<std::vector<Press>> solve(const SlideBlocks& rules) {
-    using Layout = SlideBlocks::Layout;
-    const auto key = [](const Layout& layout) {
-        std::vector<std::pair<float, float>> places;
-        for (const Rect& block : layout) places.emplace_back(block.x, block.y);
-        return places;
-    };
-    std::map<std::vector<std::pair<float, float>>, std::vector<Press>> reached{{key(rules.blocks), {}}};
-    std::vector<Layout> frontier{rules.blocks};
-    while (!frontier.empty()) {
-        std::vector<Layout> next;
-        for (const Layout& layout : frontier) {
-            const std::vector<Press> path = reached.at(key(layout));
-            if (rules.won(layout)) return path;
-            for (int block = 1; block <= rules.movable; ++block) {
-                for (const Way way : {Way::up, Way::down, Way::left, Way::right}) {
-                    Layout after = layout;
-                    if (!rules.press(after, block, way)) continue;
-                    std::vector<Press> longer = path;
-                    longer.push_back({block, way});
-                    if (reached.emplace(key(after), longer).second) next.push_back(after);
-                }
-            }
-        }
-        frontier = std::move(next);
-    }
-    return std::nullopt;
-}
 
 // A walled board of two rows and three columns, with a gap in the right wall at the top row. `N2` stands in `N1`'s
 // way to the gap, and no block may leave the wall elsewhere.
@@ -78,11 +43,23 @@ TEST(SlideBlocks, AStepIntoAnotherBlockIsTakenBackAndNeighboursSideBySideNeverMe
     }
 }
 
-TEST(SlideBlocks, TheWalledBoardIsSolvedInItsFewestPresses) {
+TEST(SlideBlocks, BoardsAreSolvedInTheirFewestPresses) {
     const auto presses = solve(walled);
     ASSERT_TRUE(presses.has_value());
     EXPECT_EQ(presses->size(), 4U);
     EXPECT_EQ(presses->front().block, 2);
+
+    // The bakehouse hopper: its sacks start apart, the miller's clear of the chute, and no sack can leave the walls.
+    const SlideBlocks::Layout& start = hopper.blocks;
+    for (std::size_t one = 0; one < start.size(); ++one) {
+        for (std::size_t other = one + 1; other < start.size(); ++other)
+            EXPECT_FALSE(start[one].grown(-0.01F).overlaps(start[other]))
+                << "blocks " << one + 1 << " and " << other + 1;
+    }
+    EXPECT_FALSE(hopper.won(start));
+    const auto emptied = solve(hopper);
+    ASSERT_TRUE(emptied.has_value());
+    EXPECT_EQ(emptied->size(), 26U);
 }
 
 Node square(const std::string& name, float x, float y, int frames = 1) {
