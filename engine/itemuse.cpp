@@ -115,7 +115,9 @@ void stagedtarget(Room& room, View view, const std::string& target, const std::v
         rests.push_back({step.rest, step.reached});
         Rule& advance = Rule::make(room, view).unless(step.reached);
         if (before) advance.needs(*before);
-        advance.play(target, from).useUp().set(step.reached);
+        advance.play(target, from).set(step.reached);
+        if (!step.sharedWith.empty()) advance.whenAll(step.sharedWith);
+        advance.useUp();
         chain.emplace_back(step.takes, &advance);
         before = step.reached;
         from = step.rest + 1;

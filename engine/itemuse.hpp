@@ -40,6 +40,8 @@ struct Advance {
     Slots takes;
     Flag reached;
     int rest;  ///< the step plays the target from the frame after the last step's rest
+    /// Where one slot serves this step of several targets: it is kept until all of their steps are reached.
+    Flags sharedWith = {};
 };
 /// A target that the slots move on, one step each, in order. A slot out of turn is refused and kept. The target is
 /// restored to the rest of the last step reached.
