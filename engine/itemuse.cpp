@@ -40,6 +40,7 @@ Rule& multisocket(Room& room, View view, const std::string& zone, const std::vec
     std::vector<std::pair<Slots, const Rule*>> chain;
     for (const Socket& socket : sockets) {
         Rule& fill = Rule::make(room, view).unless(socket.filled);
+        for (const Flag need : socket.needs) fill.needs(need);
         if (socket.motion) {
             movesOnce(room, view, socket.clip, *socket.motion, socket.filled);
             fill.play(socket.clip, socket.motion->from);

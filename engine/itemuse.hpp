@@ -19,6 +19,7 @@ struct Socket {
     std::string clip;
     Flag filled;
     std::optional<Motion> motion = jumps;
+    Flags needs = {};  ///< until these are set, the socket refuses its slot, which is kept
 };
 /// Sockets that share one drop zone. A drop fills the first empty socket that takes its slot, and uses the slot up; the
 /// sockets are restored from their flags. Gives the rule that runs when the last of them is filled.

@@ -38,7 +38,19 @@ public:
         if (room.isSet(setup.solved)) return;
         for (int number = 1; number <= rules.movable; ++number)
             block(number).on(Event::press, [this, number] { pick(number); });
-        for (const auto& [arrow, way] : arrows) box[arrow].on(Event::press, [this, towards = way] { move(towards); });
+        for (const auto& [arrow, way] : arrows) {
+            Clip& button = box[arrow];
+            button.on(Event::press, [this, &button, towards = way] {
+                // An arrow drawn as a push button shows itself pressed while the finger is down.
+                if (button.totalFrames() > 1) button.gotoAndStop(2);
+                move(towards);
+            });
+            for (const Event up : {Event::release, Event::cancel}) {
+                button.on(up, [&button] {
+                    if (button.totalFrames() > 1) button.gotoAndStop(1);
+                });
+            }
+        }
     }
 
 private:

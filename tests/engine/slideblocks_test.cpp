@@ -9,6 +9,7 @@
 
 #include "engine/views.hpp"
 #include "levels/level42/hopper.hpp"
+#include "levels/level46/lens_cabinet.hpp"
 #include "tests/support/fake_device.hpp"
 #include "tests/support/slide_solver.hpp"
 #include "tools/play/player.hpp"
@@ -60,6 +61,17 @@ TEST(SlideBlocks, BoardsAreSolvedInTheirFewestPresses) {
     const auto emptied = solve(hopper);
     ASSERT_TRUE(emptied.has_value());
     EXPECT_EQ(emptied->size(), 26U);
+
+    // The observatory's lens cabinet, on steps twice as wide as they are high.
+    for (std::size_t one = 0; one < lensCabinet.blocks.size(); ++one) {
+        for (std::size_t other = one + 1; other < lensCabinet.blocks.size(); ++other)
+            EXPECT_FALSE(lensCabinet.blocks[one].grown(-0.01F).overlaps(lensCabinet.blocks[other]))
+                << "cases " << one + 1 << " and " << other + 1;
+    }
+    EXPECT_FALSE(lensCabinet.won(lensCabinet.blocks));
+    const auto seated = solve(lensCabinet);
+    ASSERT_TRUE(seated.has_value());
+    EXPECT_EQ(seated->size(), 25U);
 }
 
 Node square(const std::string& name, float x, float y, int frames = 1) {
