@@ -48,8 +48,11 @@ private:
         for (int number = 1; number <= std::ssize(rules_.lit(on())); ++number) light(number).gotoAndStop(1);
     }
 
+    /// The open frames may no longer draw the switches at all.
     void disarm() {
-        for (int number = 1; number <= rules_.switches; ++number) turn(number).off(Event::click);
+        for (int number = 1; number <= rules_.switches; ++number) {
+            if (Clip* gone = box_.find(numbered("s", number))) gone->off(Event::click);
+        }
     }
 
     Room& room_;
