@@ -80,4 +80,31 @@ void movabletoken(Room& room, View view, const Token& token, const std::vector<R
     }
 }
 
+void returningtoken(Room& room, const Token& token, const std::vector<Station>& stations) {
+    Flags had;
+    for (const Station& station : stations) had.push_back(station.had);
+    room.inventory().onDrop([&room, token, had](Slot dropped) {
+        if (dropped == token.slot && room.allSet(had)) room.set(token.frozen);
+    });
+    for (const Station& station : stations) {
+        room.require(station.view, station.clip + '.' + station.child);
+        atFrame(room, station.view, station.clip, station.rest, [&room, token, station, had](Clip& clip) {
+            Clip* child = clip.find(station.child);
+            if (!child) return;
+            if (room.isSet(station.back)) {
+                child->hide();
+                return;
+            }
+            armClick(*child, [&room, child, token, station, had] {
+                // The drop that gave the last station its token may have been heard before that station took it.
+                if (room.allSet(had)) room.set(token.frozen);
+                if (room.isSet(token.frozen)) return;
+                child->hide();
+                room.inventory().giveBack(token.slot);
+                room.set(station.back);
+            });
+        });
+    }
+}
+
 }  // namespace latchwick

@@ -27,7 +27,10 @@ private:
     }
 
     void clickFun41() {
-        for (int number = 1; number <= buttons(); ++number) button(number).off(Event::click);
+        for (int number = 1; number <= buttons(); ++number) {
+            for (const Event event : {Event::click, Event::press, Event::release, Event::cancel})
+                button(number).off(event);
+        }
         if (room_.isSet(lock_.guard)) door_.gotoAndPlay(2);
     }
 
