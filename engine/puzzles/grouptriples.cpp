@@ -65,11 +65,14 @@ private:
         for (const Slot slot : setup_.usesUp) room_.inventory().useUp(slot);
     }
 
-    /// An opened box takes no press, so nothing left on it can play the opening again.
+    /// An opened box takes no press, so nothing left on it can play the opening again. Its open frames may no longer
+    /// draw the tiles at all.
     void disarm() {
         for (int number = 1; number <= rules_.tiles(); ++number) {
-            tile(number).off(Event::press);
-            tile(number).setHandCursor(false);
+            if (Clip* gone = box_.find(numbered("a", number))) {
+                gone->off(Event::press);
+                gone->setHandCursor(false);
+            }
         }
     }
 
