@@ -56,6 +56,8 @@ void level31(Room& room) {
         if (n + 1 < bolts.size()) chainanim(room, img(6), bolts[n].first, bolts[n].second, bolts[n + 1].first);
     }
     droprule(room, img(6), {crank}, "bolt1").play("bolt1").useUp().set(boltsDrawn);
+    // The socket shows above the strongbox's dials too, and takes the crank there as well.
+    droprule(room, img(7), {crank}, "bolt1").play("bolt1").useUp().set(boltsDrawn);
 
     // The four signs, in the bolts' order, open the strongbox: the purser's log.
     dialbox(room, img(7), "door3",
