@@ -33,6 +33,7 @@ void level02(Room& room) {
     // Their poses open the chest. The bag in it holds four jars, and is put away once it is empty.
     dialbox(room, img(4), "door2",
             {.dials = "aol", .targets = {5, 6, 3, 4}, .needs = {bellRung}, .solved = chestOpen, .item = itm(2)});
+    lockhint(room, img(4), "hint4", "door2", chestOpen);
     examineview(room, bag, img(5));
     twoframeholder(room, img(5), "bag", {.end = 2, .items = {itm(3), itm(4), itm(5), itm(6)}, .open = {bagOpen}})
         .clickopen();
@@ -53,6 +54,7 @@ void level02(Room& room) {
              .solved = cupboardOpen,
              .usesUp = jars,
              .item = itm(7)});
+    lockhint(room, img(7), "hint7", "door3", cupboardOpen);
 
     // The winged key fits the winged padlock.
     exitdoor(room, {.end = 35}).usedrop(key).set(keyUsed);
