@@ -31,6 +31,7 @@ void level03(Room& room) {
              .solved = cupboardOpen,
              .usesUp = {hen, owl, cat, hare},
              .item = itm(9)});
+    lockhint(room, img(7), "hint7", "door1", cupboardOpen);
 
     // The candle wakes the turnip heads, and the faces that they pull open the cart.
     shownBy(room, img(8), "face1", turnipsAwake);
@@ -42,6 +43,7 @@ void level03(Room& room) {
     wake.show("face1").useUp().set(turnipsAwake);
     dialbox(room, img(9), "door2",
             {.dials = "bol", .targets = {5, 3, 4, 2}, .needs = {turnipsAwake}, .solved = cartOpen, .item = itm(5)});
+    lockhint(room, img(9), "hint9", "door2", cartOpen);
 
     // The knife is kept until both pumpkins are cut.
     const auto carve = [&](View view, const std::string& pumpkin, const Item& inside, Flag cut) {
