@@ -25,6 +25,7 @@ void level06(Room& room) {
     hotspotmirror(room, "click5", 2, fireLit);
     dialbox(room, img(6), "door1",
             {.dials = "aol", .targets = {8, 6, 7, 4}, .needs = {fireLit}, .solved = bureauOpen, .item = itm(4)});
+    lockhint(room, img(6), "hint6", "door1", bureauOpen);
 
     // Loaded and loosed, the crossbow puts a bolt into each of three targets.
     stopclip(room, img(7), "triger", {{2, bowLoaded}, {3, boltsShot}}).usedrop(bolts);
@@ -43,6 +44,7 @@ void level06(Room& room) {
     // Where the bolts struck opens the cupboard under the stairs. Its horn belongs on the doors.
     dialbox(room, img(8), "door2",
             {.dials = "bol", .targets = {2, 5, 4}, .needs = {boltsShot}, .solved = cupboardOpen, .item = itm(5)});
+    lockhint(room, img(8), "hint8", "door2", cupboardOpen);
     exitdoor(room).usedrop(horn);
 }
 
