@@ -22,6 +22,7 @@ void level07(Room& room) {
              .needs = {pyramidSeen},
              .solved = pyramidOpen,
              .item = itm(1)});
+    lockhint(room, img(3), "hint3", "door1", pyramidOpen);
 
     // The fallen star goes back into the sky window. The shapes of its constellations give the second.
     looseItem(room, img(4), itm(2), "click4");
@@ -29,6 +30,7 @@ void level07(Room& room) {
     hotspotmirror(room, "click5", 2, starFitted);
     dialbox(room, img(6), "door2",
             {.dials = "bol", .targets = {4, 3, 6, 7}, .needs = {starFitted}, .solved = starBoxOpen, .item = itm(3)});
+    lockhint(room, img(6), "hint6", "door2", starBoxOpen);
 
     // The diggers' basket holds a spade, good for two jobs: the ink is under the drift, the dagger behind mud bricks.
     twoframeholder(room, img(7), "door3", {.end = 2, .items = {itm(4)}, .open = {basketOpen}}).clickopen();
@@ -47,6 +49,7 @@ void level07(Room& room) {
     droprule(room, img(9), {ink}, "book").needs(bookOpen).play("book", 3).useUp().set(pageInked);
     dialbox(room, img(10), "door4",
             {.dials = "dol", .targets = {6, 9, 10}, .needs = {pageInked}, .solved = deskOpen, .item = itm(6)});
+    lockhint(room, img(10), "hint10", "door4", deskOpen);
 
     // The fourth is bound to the mummy's breast.
     holder(room, img(12), "skull", {.end = 10, .items = {itm(8)}, .open = {mummyCut}}).usedrop(dagger);
@@ -60,6 +63,7 @@ void level07(Room& room) {
                  {{side(8)}, "skull4", jarsAwake[3], wakes}});
     dialbox(room, img(14), "door5",
             {.dials = "mol", .targets = {5, 2, 3, 4}, .needs = jarsAwake, .solved = shrineOpen, .item = itm(9)});
+    lockhint(room, img(14), "hint14", "door5", shrineOpen);
 
     exitdoor(room).usedrop(ankh);
 }
