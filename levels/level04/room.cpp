@@ -24,6 +24,7 @@ void level04(Room& room) {
              .solved = dresserOpen,
              .usesUp = {coin},
              .item = itm(2)});
+    lockhint(room, img(4), "hint4", "door1", dresserOpen);
 
     // The shears cut the twine round the hamper, which holds the toadstool.
     holder(room, img(5), "door2", {.end = 30, .items = {itm(3)}, .open = {twineCut}}).usedrop(shears);
@@ -33,6 +34,7 @@ void level04(Room& room) {
     hotspotmirror(room, "click6", 27, brewed);
     dialbox(room, img(7), "door3",
             {.dials = "bol", .targets = {6, 2, 3, 5}, .needs = {brewed}, .solved = ovenOpen, .item = itm(4)});
+    lockhint(room, img(7), "hint7", "door3", ovenOpen);
 
     // The horseshoe from the oven goes back on the door.
     exitdoor(room).usedrop(horseshoe).set(shoeHung);
