@@ -33,12 +33,14 @@ void level08(Room& room) {
              .solved = drawerOpen,
              .usesUp = {bark},
              .item = itm(7)});
+    lockhint(room, img(9), "hint9", "door1", drawerOpen);
 
     // The log splits in three. The ladybirds on each piece give the numbers for the door in the pine: a key.
     lockanim(room, img(10), "wood", 37, {logSplit}).usedrop(axe);
     hotspotmirror(room, "click10", 37, logSplit);
     dialbox(room, img(11), "door2",
             {.dials = "col", .targets = {2, 4, 5}, .needs = {logSplit}, .solved = pineOpen, .item = itm(8)});
+    lockhint(room, img(11), "hint11", "door2", pineOpen);
 
     // The key opens the honey cupboard, and for honey the bear lets go of the star.
     holder(room, img(12), "box", {.end = 6, .items = {itm(9)}, .open = {cupboardOpen}}).usedrop(key);
