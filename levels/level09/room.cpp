@@ -32,17 +32,20 @@ void level09(Room& room) {
                  {red, "glass3", hit(9), playsTo(21).startingAt(15)}});
     dialbox(room, img(9), "door2",
             {.dials = "aol", .targets = {2, 3, 4}, .needs = poured, .solved = drawerOpen, .item = itm(7)});
+    lockhint(room, img(9), "hint9", "door2", drawerOpen);
 
     // The wheel turns the press, whose juice stains the signs that open the cupboard under the stair.
     lockanim(room, img(10), "art", 10, {pressTurned}).usedrop(wheel);
     hotspotmirror(room, "click10", 10, pressTurned);
     dialbox(room, img(11), "door3",
             {.dials = "bol", .targets = {9, 7, 8}, .needs = {pressTurned}, .solved = cupboardOpen, .item = itm(8)});
+    lockhint(room, img(11), "hint11", "door3", cupboardOpen);
 
     // Back on its pegs, the axe points at two signs with its blade and its haft. They open the cooper's keg.
     stopclip(room, img(12), "axe", {{2, axeHung}}).usedrop(axe);
     dialbox(room, img(13), "door4",
             {.dials = "col", .targets = {5, 6}, .needs = {axeHung}, .solved = kegOpen, .item = itm(9)});
+    lockhint(room, img(13), "hint13", "door4", kegOpen);
 
     // The key undoes the padlock on the hatch.
     exitdoor(room).usedrop(key);
