@@ -29,6 +29,7 @@ void level11(Room& room) {
              .solved = handOpen,
              .usesUp = {box},
              .item = itm(5)});
+    lockhint(room, img(6), "hint6", "door3", handOpen);
 
     // Paid with the coin, the automaton raises its hand and conjures the star.
     holder(room, img(7), "door4", {.end = 15, .items = {itm(6)}, .open = {coinPaid}}).usedrop(coin).showFrame("hand");
@@ -44,6 +45,7 @@ void level11(Room& room) {
              .solved = wheelOpen,
              .usesUp = {cards},
              .item = itm(8)});
+    lockhint(room, img(10), "hint10", "door5", wheelOpen);
 
     // The three lights go back into the door's painted sky.
     multisocket(room, mainview, "edoor",
