@@ -18,11 +18,13 @@ void level12(Room& room) {
     viewflag(room, img(2), koiSeen);
     dialbox(room, img(3), "door1",
             {.dials = "aol", .targets = {2, 2, 2, 2}, .needs = {koiSeen}, .solved = chestOpen, .item = itm(1)});
+    lockhint(room, img(3), "hint3", "door1", chestOpen);
     examineview(room, scroll, img(4));
     stopclip(room, img(4), "paper", {{2, scrollRead}}).clickopen();
     holder(room, img(5), "door2", {.end = 15, .items = {itm(2)}, .open = {drumOpen}});
     presssequence(room, img(5), "door2",
                   {.buttons = 10, .length = 8, .needs = scrollRead, .solved = drumOpen, .usesUp = scroll});
+    lockhint(room, img(5), "hint5", "door2", drumOpen);
 
     // A pull on its cord lights the giant lantern. The shadows in it open the cabinet: the second candle.
     click(room, img(6), "triger").unless(lanternLit).play("triger").set(lanternLit);
@@ -30,6 +32,7 @@ void level12(Room& room) {
     stopclip(room, img(6), "lamp", {{2, lanternLit}});
     dialbox(room, img(7), "door3",
             {.dials = "bol", .targets = {6, 5, 4}, .needs = {lanternLit}, .solved = cabinetOpen, .item = itm(3)});
+    lockhint(room, img(7), "hint7", "door3", cabinetOpen);
 
     // The chimes, counted string by string, raise the great bell off the third.
     viewflag(room, img(8), chimesSeen);
@@ -40,6 +43,7 @@ void level12(Room& room) {
              .solved = bellRaised,
              .item = itm(4),
              .keepsAnswer = true});
+    lockhint(room, img(9), "hint9", "door4", bellRaised);
 
     // Each pumpkin takes its own candle, and opens its eyes.
     lockanim(room, img(10), "pump1", 35, {tallAwake}).usedrop(twistedCandle);
@@ -53,6 +57,7 @@ void level12(Room& room) {
              .needs = {tallAwake, roundAwake, squatAwake},
              .solved = altarOpen,
              .item = itm(5)});
+    lockhint(room, img(13), "hint13", "door6", altarOpen);
     exitdoor(room).usedrop(moon);
 }
 
