@@ -86,6 +86,7 @@ TEST_P(EveryRoom, HasNoDeadEnd) {
 
 TEST_P(EveryRoom, FitsItsBudget) {
     EXPECT_LE(std::filesystem::file_size(packageOf(GetParam())), 1'500'000U);
+    EXPECT_LE(std::filesystem::file_size(numbered(GAME_DIR "/walkthroughs/Level", GetParam()) + ".webm"), 1'200'000U);
 }
 
 TEST_P(EveryRoom, PlaysOnlySoundsThatExist) {
