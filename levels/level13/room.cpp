@@ -22,6 +22,7 @@ void level13(Room& room) {
     lockanim(room, img(3), "water", 40, {basinFilled}).usedrop(kettle);
     dialbox(room, img(4), "door1",
             {.dials = "aol", .targets = {6, 9, 10, 7}, .needs = {basinFilled}, .solved = drawerOpen, .item = itm(2)});
+    lockhint(room, img(4), "hint4", "door1", drawerOpen);
 
     // A bear lies behind the pillow, and scissors in the china pot. A key is sewn into the bear.
     holder(room, img(5), "pillo", {.end = 10, .items = {itm(4)}, .open = {pillowLifted}}).clickopen();
@@ -44,6 +45,7 @@ void level13(Room& room) {
              .needs = {leftLampLit, rightLampLit},
              .solved = headboardOpen,
              .item = itm(7)});
+    lockhint(room, img(11), "hint11", "door3", headboardOpen);
 
     // The letter strings the door's eight keepsakes on one ribbon.
     examineview(room, letter, img(12));
