@@ -31,6 +31,7 @@ void level14(Room& room) {
     viewflag(room, img(7), wormsSeen);
     dialbox(room, img(8), "door2",
             {.dials = "bol", .targets = {2, 7, 3, 5, 4}, .needs = {wormsSeen}, .solved = casketOpen, .item = itm(5)});
+    lockhint(room, img(8), "hint8", "door2", casketOpen);
 
     // The roost shows which of the coffer's nine bats spread their wings: the geode.
     viewflag(room, img(9), batsSeen);
@@ -40,6 +41,7 @@ void level14(Room& room) {
              .needs = {batsSeen},
              .solved = cofferOpen,
              .item = itm(6)});
+    lockhint(room, img(10), "hint10", "door3", cofferOpen);
 
     // The lever winds a bucket out of the pool. The hammer in it cracks the geode: the crystal.
     stopclip(room, img(11), "triger", {{2, leverPulled}}).clickopen().play("door4");
