@@ -36,6 +36,7 @@ void level16(Room& room) {
         .set(stoneLit);
     dialbox(room, img(6), "side4",
             {.dials = "sym", .targets = {6, 4, 7, 3, 5, 2}, .needs = {stoneLit}, .solved = chestOpen, .item = plan});
+    lockhint(room, img(6), "hint6", "side4", chestOpen);
 
     // The plan tells how many trees there are of each kind, which opens the wooden hive.
     examineview(room, plan.slot, img(7));
@@ -48,6 +49,7 @@ void level16(Room& room) {
              .usesUp = {plan.slot},
              .item = knife,
              .end = 10});
+    lockhint(room, img(8), "hint8", "side6", hiveOpen);
 
     // The knife cuts the sack from the watering can, which is kept until both flowers have drunk.
     holder(room, img(9), "side7", {.end = 13, .items = {can}, .open = {sackCut}}).usedrop(knife.slot);
