@@ -19,6 +19,7 @@ void level05(Room& room) {
     tileswap(room, img(2), "door1", {.solved = cabinetOpen, .items = {itm(1), itm(2), itm(3), itm(4)}},
              {.start = {2, 3, 4, 5, 1, 3, 4, 5, 1, 2, 4, 5, 1, 2, 3, 5, 1, 2, 3, 4},
               .goal = {5, 2, 3, 4, 3, 4, 5, 1, 5, 4, 1, 2, 2, 1, 5, 3, 4, 3, 1, 2}});
+    lockhint(room, img(2), "hint2", "door1", cabinetOpen);
 
     // Each flask boils over its own burner. Their bubbles, counted, open the case: the sun.
     multisocket(room, img(3), "st1",
@@ -28,6 +29,7 @@ void level05(Room& room) {
                  {{side(4)}, "st4", hit(6), playsTo(5)}});
     dialbox(room, img(4), "door2",
             {.dials = "aol", .targets = {2, 3, 1, 4}, .needs = flasksBoiling, .solved = caseOpen, .item = itm(5)});
+    lockhint(room, img(4), "hint4", "door2", caseOpen);
 
     // The scroll traces a path through four signs. They open the serpent's safe, where the acid is kept.
     looseItem(room, img(5), itm(6), "click5");
@@ -40,12 +42,14 @@ void level05(Room& room) {
              .solved = safeOpen,
              .usesUp = {scroll},
              .item = itm(7)});
+    lockhint(room, img(7), "hint7", "door3", safeOpen);
 
     // Acid eats the cage's padlock. The salamander fires the still, whose gauges open the boiler: the moon.
     holder(room, img(8), "acid", {.end = 20, .items = {itm(8)}, .open = {cageOpen}}).usedrop(acid);
     lockanim(room, img(9), "pot", 25, {stillFired}).usedrop(salamander);
     dialbox(room, img(10), "door4",
             {.dials = "col", .targets = {3, 4, 6}, .needs = {stillFired}, .solved = boilerOpen, .item = itm(9)});
+    lockhint(room, img(10), "hint10", "door4", boilerOpen);
 
     // Between sun and moon the egg splits, and there is the hatch's wheel.
     multisocket(room, img(11), "door5", {{{sun}, "ball1", sunSet}, {{moon}, "ball2", moonSet}}).play("door5");
