@@ -23,6 +23,7 @@ void level10(Room& room) {
                .goal = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4},
                .genarr = arrowsAllRound()});
     skipbutton(room, img(3), "skip1", "door1", cabinetOpen);
+    lockhint(room, img(3), "hint3", "door1", cabinetOpen);
 
     // The bell wakes five books, as often as it is rung. Their pages open the folio: the second ball.
     lockanim(room, img(4), "books", 178);
@@ -34,6 +35,7 @@ void level10(Room& room) {
              .solved = folioOpen,
              .usesUp = {bell},
              .item = itm(3)});
+    lockhint(room, img(5), "hint5", "door2", folioOpen);
 
     // Ink from the globe, then the raven's quill, sign the ledger. Its desk gives up the third ball.
     holder(room, img(6), "pot", {.end = 15, .items = {itm(4)}, .open = {globeOpen}}).clickopen();
