@@ -20,6 +20,7 @@ void level01(Room& room) {
     lockanim(room, img(3), "candle", 20, {candleLit}).usedrop(matches);
     dialbox(room, img(4), "door1",
             {.dials = "aol", .targets = {3, 3, 2}, .needs = {candleLit}, .solved = chestOpen, .item = itm(2)});
+    lockhint(room, img(4), "hint4", "door1", chestOpen);
 
     // The key on the sill opens the wall cupboard, which holds the note.
     looseItem(room, img(5), itm(3), "click5");
@@ -40,6 +41,9 @@ void level01(Room& room) {
         .play("pump3")
         .play("pump4")
         .useUp(note);
+    // The note by the pumpkins goes as the first cap pops, and stays gone once all four are open.
+    twoframeholder(room, img(8), "hint8", {.end = 2, .open = pumpkinsOpen});
+    chainanim(room, img(8), "pump1", 2, "hint8");
 
     // A skull with both its eyes drops its jaw on a spider.
     multisocket(room, img(9), "skull1", {{eyes, "eye1", hit(11), appears}, {eyes, "eye2", hit(12), appears}})
