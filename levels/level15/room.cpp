@@ -23,6 +23,7 @@ void level15(Room& room) {
 
     // The star lies behind the sample tiles, which turn over in pairs.
     memorypairs(room, img(2), "side1", {.solved = tilesPaired, .items = {star}}, {.pairs = 10});
+    lockhint(room, img(2), "hint2", "side1", tilesPaired);
 
     // Three unfired pots: under the wheel's cloth, in the packing crate, and behind the drying rack's shutter.
     holder(room, img(3), "side2", {.end = 15, .items = {jug}, .open = {clothLifted}}).clickopen();
@@ -40,6 +41,7 @@ void level15(Room& room) {
              .needs = {jugFired, vaseFired, urnFired},
              .solved = chestOpen,
              .item = hammer});
+    lockhint(room, img(7), "hint7", "side8", chestOpen);
 
     // The hammer breaks the clay pig, and the key inside it opens the glaze cupboard.
     holder(room, img(8), "side9", {.end = 16, .items = {key}, .open = {pigBroken}}).usedrop(hammer.slot);
