@@ -8,9 +8,7 @@
 #include <malloc.h>
 #endif
 
-#include "platform/painter.hpp"
 #include "stage/stage.hpp"
-#include "tools/pack/bitmap.hpp"
 #include "tools/pack/compiler.hpp"
 #include "tools/snapshot.hpp"
 
@@ -18,7 +16,7 @@ namespace latchwick::pack {
 namespace {
 
 struct Options {
-    std::filesystem::path source, output, tile, cache, depfile, pictures;
+    std::filesystem::path source, output, cache, depfile, pictures;
     std::string frame = "1";
 };
 
@@ -26,23 +24,6 @@ void write(const std::filesystem::path& path, const std::string& bytes) {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
     std::ofstream file(path, std::ios::binary);
     if (!(file << bytes).flush()) throw std::runtime_error(path.string() + ": cannot be written");
-}
-
-/// The main view, small enough for the chooser to load fifty of them.
-Package tileOf(const std::shared_ptr<const Package>& room) {
-    constexpr float density = 2;
-    constexpr Rect canvas{-120, -63, 240, 144};
-    constexpr Rect aboveStrip{-120, -63, 240, 126};
-    Silence silence;
-    const Stage stage(silence);
-    stage.root().add(room, "img1");
-    Painter painter(static_cast<int>(canvas.width), static_cast<int>(canvas.height));
-    painter.paint(stage.root());
-    std::vector<std::uint32_t> pixels = painter.pixels();
-    for (std::uint32_t& pixel : pixels) pixel |= 0xFF000000U;
-    Bitmap bitmap(aboveStrip);
-    bitmap.paste(pixels.data(), canvas);
-    return {{bitmap.encode(Matrix::scaling(1 / density, 1 / density), density)}, {{.name = "tile", .picture = 0}}};
 }
 
 void pose(Clip& clip, int frame) {
@@ -75,7 +56,6 @@ void run(const Options& options) {
     const Source source(options.source);
     const auto package = std::make_shared<const Package>(compile(source, options.cache));
     write(options.output, encodePackage(*package));
-    if (!options.tile.empty()) write(options.tile, encodePackage(tileOf(package)));
     if (!options.pictures.empty()) writePictures(package, options);
     if (!options.depfile.empty()) {
         const auto escaped = [](const std::filesystem::path& path) {
@@ -95,7 +75,6 @@ int main(int argc, char** argv) try {
     CLI::App app("Bakes a scene source into a package.");
     app.add_option("source", options.source, "The SVG source")->required();
     app.add_option("-o,--output", options.output, "The package to write")->required();
-    app.add_option("--tile", options.tile, "Also write the room's picture for the chooser");
     app.add_option("--cache", options.cache, "A folder in which this source's layers are kept for the next run");
     app.add_option("--depfile", options.depfile, "Write the files that were read, as a make rule");
     app.add_option("--pictures", options.pictures, "Write every view into this folder as a PNG");
