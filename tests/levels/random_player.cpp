@@ -1,5 +1,6 @@
 #include "tests/levels/random_player.hpp"
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 
@@ -33,7 +34,7 @@ public:
 
     std::optional<std::string> run() {
         constexpr int meddlings = 60;
-        constexpr int attemptsToFinish = 3;
+        constexpr int attemptsToFinish = 4;
         for (const std::size_t start = below(gestures_.size()); next_ < start; ++next_) attempt(gestures_[next_]);
         for (int i = 0; i < meddlings && !ended(); ++i) {
             meddle();
@@ -48,7 +49,12 @@ public:
 
         for (int i = 0; i < attemptsToFinish && !ended(); ++i) {
             attempt("tap closebtn");
-            for (const std::string& gesture : gestures_) attempt(gesture);
+            // Two items that do the same work may have been used the other way round. Trying the others is the last
+            // resort, since an item dropped where it does not belong shows it close up.
+            const bool lastResort = i == attemptsToFinish - 1;
+            for (const std::string& gesture : gestures_) {
+                if (!attempt(gesture) && lastResort) attemptWithAnotherItem(gesture);
+            }
         }
         return ended() ? std::nullopt : failure("the room can no longer be finished", "expect ended");
     }
@@ -86,6 +92,28 @@ private:
         };
         const std::string x = within(area.x, area.width);
         return x + ',' + within(area.y, area.height);
+    }
+
+    bool dragged(const std::string& slot) const {
+        return std::ranges::any_of(
+            gestures_, [&](const std::string& gesture) { return gesture.starts_with("drag " + slot + ' '); });
+    }
+
+    /// A drag whose item has gone is tried with each item still carried that the solution drags somewhere.
+    void attemptWithAnotherItem(const std::string& gesture) {
+        std::istringstream words(gesture);
+        std::string verb, from, to;
+        words >> verb >> from >> to;
+        if (verb != "drag") return;
+        std::vector<const Clip*> carried;
+        for (const auto& slot : rehearsal_.room.inventory().strip().children()) {
+            if (slot->shown() && slot->armed() && dragged(slot->name())) carried.push_back(slot.get());
+        }
+        const View view = rehearsal_.room.view();
+        for (const Clip* item : carried) {
+            attempt("drag " + item->name() + ' ' + to);
+            if (!item->shown() || rehearsal_.room.view() != view) return;  // taken, or looked at
+        }
     }
 
     /// The solution's next gesture, without waiting for what it starts.
