@@ -1,6 +1,7 @@
 #include "engine/puzzles/slideblocks.hpp"
 
 #include <array>
+#include <vector>
 
 namespace latchwick {
 namespace {
@@ -96,6 +97,24 @@ private:
 };
 
 }  // namespace
+
+std::vector<Rect> SlideFloor::walls(float thickness, int lengths) const {
+    const Point length{size().x / static_cast<float>(lengths), size().y / static_cast<float>(lengths)};
+    std::vector<Rect> walls;
+    for (const float y : {corner().y - thickness, corner().y + size().y}) {
+        for (int piece = 0; piece < lengths; ++piece) {
+            const float before = piece == 0 ? thickness : 0;
+            const float after = piece == lengths - 1 ? thickness : 0;
+            walls.push_back(
+                {corner().x + static_cast<float>(piece) * length.x - before, y, length.x + before + after, thickness});
+        }
+    }
+    for (const float x : {corner().x - thickness, corner().x + size().x}) {
+        for (int piece = 0; piece < lengths; ++piece)
+            walls.push_back({x, corner().y + static_cast<float>(piece) * length.y, thickness, length.y});
+    }
+    return walls;
+}
 
 bool SlideBlocks::press(Layout& layout, int block, Way way) const {
     Rect& picked = layout.at(static_cast<std::size_t>(block - 1));

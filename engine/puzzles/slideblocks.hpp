@@ -23,6 +23,25 @@ struct SlideBlocks {
     bool won(const Layout& layout) const { return layout.front().overlaps(goal); }
 };
 
+/// A floor of whole steps with its centre at the box's, on which a layout is drawn up.
+struct SlideFloor {
+    Point step;
+    int columns;
+    int rows;
+
+    constexpr Point size() const { return {static_cast<float>(columns) * step.x, static_cast<float>(rows) * step.y}; }
+    /// The floor's top left.
+    constexpr Point corner() const { return {-size().x / 2, -size().y / 2}; }
+    /// A block lying on whole steps.
+    constexpr Rect cell(int column, int row, int across, int down) const {
+        return {corner().x + static_cast<float>(column) * step.x, corner().y + static_cast<float>(row) * step.y,
+                static_cast<float>(across) * step.x, static_cast<float>(down) * step.y};
+    }
+    /// Fixed bars this thick all round, each side in as many lengths: the top ones, the bottom, the left, the right.
+    /// The top and bottom bars reach over the corners.
+    std::vector<Rect> walls(float thickness, int lengths) const;
+};
+
 /// A box of blocks `N1` upward, the arrows `u`, `d`, `l` and `r` and the goal `pipe`. A press on a movable block picks
 /// it, a press on an arrow moves the picked block, and `N1` on the goal opens the box.
 void slideblocks(Room& room, View view, const std::string& name, const BoardBox& box, const SlideBlocks& rules);
