@@ -36,6 +36,7 @@ void level42(Room& room) {
     examineview(room, gingerbreadBox, img(4));
     holder(room, img(4), "door2", {.end = 15, .items = {itm(3).replacing(gingerbreadBox)}, .open = {biscuitsPressed}});
     presssequence(room, img(4), "door2", {.buttons = 11, .length = 11, .solved = biscuitsPressed});
+    lockhint(room, img(4), "hint4", "door2", biscuitsPressed);
 
     // The key opens the bread cupboard on the recipe card, which unfolded gives the spice chest's six counts.
     holder(room, img(5), "door3", {.end = 20, .items = {itm(4)}, .open = {cupboardOpen}}).usedrop(cupboardKey);
