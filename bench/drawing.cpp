@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iostream>
 
@@ -38,7 +39,12 @@ private:
     std::vector<double> values_;
 };
 
+/// The stage's own size, and a phone's screen on its side.
+const std::array<std::pair<int, int>, 2> windowSizes{{{800, 480}, {2400, 1080}}};
+
 struct WindowedGame {
+    explicit WindowedGame(std::pair<int, int> size = windowSizes[0]) : window("Latchwick benchmark", size) {}
+
     void show() {
         window.show(run.stage);
         mostDecoded = std::max(mostDecoded, window.painter().decodedBytes());
@@ -54,7 +60,7 @@ struct WindowedGame {
     TomlStore store{folder / "room1.toml", std::cerr};
     FakeDevice device;
     HeadlessGame run{device, GAME_DIR, store};
-    Window window{"Latchwick benchmark"};
+    Window window;
     std::size_t mostDecoded = 0;
 };
 
@@ -119,7 +125,7 @@ BENCHMARK(tileToFirstFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMi
 });
 
 void playingEveryRoom(benchmark::State& state) {
-    WindowedGame game;
+    WindowedGame game(windowSizes.at(state.range()));
     TimedHand hand(game);
     for ([[maybe_unused]] auto iteration : state) {
         for (const int level : levelNumbers()) Player(hand, game.run.enterLevel(level)).run(solutionOf(level));
@@ -130,7 +136,7 @@ void playingEveryRoom(benchmark::State& state) {
     state.counters["opening_p99_ms"] = hand.openings.percentile(99);
     state.counters["decoded_MiB"] = static_cast<double>(game.mostDecoded) / mebibyte;
 }
-BENCHMARK(playingEveryRoom)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(playingEveryRoom)->Iterations(1)->Unit(benchmark::kSecond)->ArgName("phone")->Arg(0)->Arg(1);
 
 void twoHundredLoads(benchmark::State& state) {
     WindowedGame game;

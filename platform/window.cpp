@@ -81,12 +81,14 @@ void awaitEvent(std::optional<Duration> stageDue, std::optional<Duration> idleDu
 /// SDL's side of the window: it shows the painter's canvas.
 class Window::Display {
 public:
-    explicit Display(const std::string& title) {
-        const SDL_Point size = firstSize();
+    Display(const std::string& title, std::optional<std::pair<int, int>> wanted) {
+        const SDL_Point size = wanted ? SDL_Point{wanted->first, wanted->second} : firstSize();
         window_.reset(checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                                size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)));
         SDL_SetWindowMinimumSize(window_.get(), smallestWindow.x, smallestWindow.y);
         renderer_.reset(checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC)));
+        SDL_RendererInfo info{};
+        keepsFrame_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         SDL_StopTextInput();  // nothing is ever typed
     }
 
@@ -107,8 +109,12 @@ public:
         const Rect changed = painter_->paint(root);
         if (!changed.empty()) upload(changed);
         if (changed.empty() && !stale_) return;
+        if (stale_ || !keepsFrame_) {
+            SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+        } else {
+            redraw(changed);
+        }
         stale_ = false;
-        SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
         SDL_RenderPresent(renderer_.get());
     }
 
@@ -130,6 +136,22 @@ private:
             SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y)));
     }
 
+    /// Stretches only what changed onto the window, with a margin so that its edges blend as a whole frame's would.
+    void redraw(const Rect& changed) {
+        constexpr float margin = 2;
+        const Rect canvas{0, 0, static_cast<float>(painter_->width()), static_cast<float>(painter_->height())};
+        const Rect from = changed.grown(margin).intersected(canvas).roundedOut();
+        SDL_Point window{};
+        SDL_GetRendererOutputSize(renderer_.get(), &window.x, &window.y);
+        const Matrix toWindow =
+            Matrix::scaling(static_cast<float>(window.x) / canvas.width, static_cast<float>(window.y) / canvas.height);
+        const Rect to = toWindow(from);
+        const SDL_Rect source{static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(from.width),
+                              static_cast<int>(from.height)};
+        const SDL_FRect target{to.x, to.y, to.width, to.height};
+        SDL_RenderCopyF(renderer_.get(), texture_.get(), &source, &target);
+    }
+
     void upload(const Rect& changed) {
         const SDL_Rect area{static_cast<int>(changed.x), static_cast<int>(changed.y), static_cast<int>(changed.width),
                             static_cast<int>(changed.height)};
@@ -143,10 +165,12 @@ private:
     Handle<SDL_Texture, SDL_DestroyTexture> texture_;
     Handle<SDL_Cursor, SDL_FreeCursor> hand_{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
     std::optional<Painter> painter_;
-    bool stale_ = true;  ///< the window no longer shows the texture
+    bool stale_ = true;        ///< the window no longer shows the texture
+    bool keepsFrame_ = false;  ///< the renderer draws into the window itself, so what is not redrawn stays
 };
 
-Window::Window(const std::string& title) : display_(std::make_unique<Display>(title)) {}
+Window::Window(const std::string& title, std::optional<std::pair<int, int>> size)
+    : display_(std::make_unique<Display>(title, size)) {}
 
 Window::~Window() = default;
 

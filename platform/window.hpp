@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/device_events.hpp"
 #include "stage/stage.hpp"
@@ -13,8 +15,9 @@ class Painter;
 /// The game's window and its event loop. It draws only what changes, and sleeps while nothing does.
 class Window {
 public:
-    /// Throws std::runtime_error, with one line, when there is no display.
-    explicit Window(const std::string& title);
+    /// Opens at `size` in the screen's pixels, or else at a size that suits the desktop. Throws std::runtime_error,
+    /// with one line, when there is no display.
+    explicit Window(const std::string& title, std::optional<std::pair<int, int>> size = {});
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
