@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/bands.hpp"
+
 namespace latchwick {
 namespace {
 
@@ -106,20 +108,35 @@ Rect Painter::paint(const Clip& root) {
     cache_.dropUnloaded();
     if (changed.empty()) return {};
 
+    // The pictures are found first, in one thread: finding one may decode it, and push another out of the cache.
     const Rect onStage = toCanvas_.inverse().value_or(Matrix{})(changed);
     const auto cover = std::find_if(shown_->rbegin(), shown_->rend(), [&](auto& s) { return hides(s, onStage); });
-    composite(PIXMAN_OP_SRC, flatColour(0.02F, 0.016F, 0.06F, 1).get(), nullptr, canvas_.get(), changed);
+    std::vector<Layer> layers;
     for (auto sprite = cover == shown_->rend() ? shown_->begin() : cover.base() - 1; sprite != shown_->end();
          ++sprite) {
-        draw(*sprite, changed);
+        const Rect area = onCanvas(*sprite).intersected(changed);
+        pixman_image_t* image = area.empty() ? nullptr : cache_.get(sprite->package, *sprite->picture);
+        if (image) layers.push_back({&*sprite, PixmanImage(pixman_image_ref(image)), area});
     }
+
+    // Each pixel sees the same layers in the same order, whichever band it lies in.
+    inBands(changed, [&](const Rect& band) {
+        composite(PIXMAN_OP_SRC, flatColour(0.02F, 0.016F, 0.06F, 1).get(), nullptr, canvas_.get(), band);
+        for (const Layer& layer : layers) draw(layer, band);
+    });
     return changed;
 }
 
-void Painter::draw(const Sprite& sprite, const Rect& within) {
-    const Rect area = onCanvas(sprite).intersected(within);
-    pixman_image_t* image = area.empty() ? nullptr : cache_.get(sprite.package, *sprite.picture);
-    if (!image) return;
+void Painter::draw(const Layer& layer, const Rect& within) const {
+    const Sprite& sprite = *layer.sprite;
+    const Rect area = layer.area.intersected(within);
+    if (area.empty()) return;
+    // A header of its own over the shared pixels, since placing it sets its transform and filter.
+    pixman_image_t* const shared = layer.image.get();
+    const PixmanImage own(pixman_image_create_bits(pixman_image_get_format(shared), pixman_image_get_width(shared),
+                                                   pixman_image_get_height(shared), pixman_image_get_data(shared),
+                                                   pixman_image_get_stride(shared)));
+    pixman_image_t* const image = own.get();
 
     const Rect& extent = sprite.picture->extent;
     const Matrix toCanvas = toCanvas_ * sprite.toStage * Matrix::translation({extent.x, extent.y}) *

@@ -31,9 +31,16 @@ public:
     std::size_t decodedBytes() const { return cache_.bytes(); }
 
 private:
+    /// A sprite to draw in this paint, with its picture held until it is drawn.
+    struct Layer {
+        const Sprite* sprite;
+        PixmanImage image;
+        Rect area;  ///< of the canvas
+    };
+
     Rect onCanvas(const Sprite& sprite) const;
     Rect changedSince(const DrawList& next) const;
-    void draw(const Sprite& sprite, const Rect& within);
+    void draw(const Layer& layer, const Rect& within) const;
 
     int width_;
     int height_;

@@ -7,10 +7,13 @@
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
+#include "platform/bands.hpp"
 #include "platform/handle.hpp"
 #include "platform/input.hpp"
 #include "platform/painter.hpp"
+#include "platform/picture_cache.hpp"
 
 namespace latchwick {
 namespace {
@@ -107,12 +110,19 @@ public:
     void show(const Clip& root) {
         if (stale_ || !painter_) fitCanvas();
         const Rect changed = painter_->paint(root);
-        if (!changed.empty()) upload(changed);
         if (changed.empty() && !stale_) return;
-        if (stale_ || !keepsFrame_) {
-            SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+        if (keepsFrame_) {
+            // Only what changed is stretched onto the window, with a margin so that its edges blend as a whole
+            // frame's would; the rest of the window still shows the last frame.
+            const Rect window{0, 0, static_cast<float>(screenSize_.x), static_cast<float>(screenSize_.y)};
+            const Rect area = stale_ ? window : toScreen_(changed.grown(2)).roundedOut().intersected(window);
+            if (screen_) stretch(area);
+            upload(area);
+            const SDL_Rect rect = sdlRect(area);
+            SDL_RenderCopy(renderer_.get(), texture_.get(), &rect, &rect);
         } else {
-            redraw(changed);
+            if (!changed.empty()) upload(changed);
+            SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
         }
         stale_ = false;
         SDL_RenderPresent(renderer_.get());
@@ -126,37 +136,61 @@ public:
     }
 
 private:
+    static SDL_Rect sdlRect(const Rect& area) {
+        return {static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                static_cast<int>(area.height)};
+    }
+
+    /// The canvas is the window's size, up to the art's own. A renderer that draws into the window itself is given
+    /// the canvas stretched to the window, since its own stretching is slow and uses one core.
     void fitCanvas() {
-        SDL_Point size{};
-        SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
-        size = {std::clamp(size.x, 1, largestCanvas.x), std::clamp(size.y, 1, largestCanvas.y)};
-        if (painter_ && painter_->width() == size.x && painter_->height() == size.y) return;
+        SDL_GetRendererOutputSize(renderer_.get(), &screenSize_.x, &screenSize_.y);
+        const SDL_Point size{std::clamp(screenSize_.x, 1, largestCanvas.x),
+                             std::clamp(screenSize_.y, 1, largestCanvas.y)};
+        if (painter_ && painter_->width() == size.x && painter_->height() == size.y &&
+            textureSize_.x == screenSize_.x && textureSize_.y == screenSize_.y)
+            return;
         painter_.emplace(size.x, size.y);
-        texture_.reset(checked(
-            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y)));
+        toScreen_ = Matrix::scaling(static_cast<float>(screenSize_.x) / static_cast<float>(size.x),
+                                    static_cast<float>(screenSize_.y) / static_cast<float>(size.y));
+        const bool stretched = keepsFrame_ && (size.x != screenSize_.x || size.y != screenSize_.y);
+        textureSize_ = stretched ? screenSize_ : size;
+        screenPixels_.assign(stretched ? static_cast<std::size_t>(screenSize_.x) * screenSize_.y : 0, 0);
+        screen_.reset(stretched ? pixman_image_create_bits(PIXMAN_x8r8g8b8, screenSize_.x, screenSize_.y,
+                                                           screenPixels_.data(), screenSize_.x * 4)
+                                : nullptr);
+        texture_.reset(checked(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                                 textureSize_.x, textureSize_.y)));
     }
 
-    /// Stretches only what changed onto the window, with a margin so that its edges blend as a whole frame's would.
-    void redraw(const Rect& changed) {
-        constexpr float margin = 2;
-        const Rect canvas{0, 0, static_cast<float>(painter_->width()), static_cast<float>(painter_->height())};
-        const Rect from = changed.grown(margin).intersected(canvas).roundedOut();
-        SDL_Point window{};
-        SDL_GetRendererOutputSize(renderer_.get(), &window.x, &window.y);
-        const Matrix toWindow =
-            Matrix::scaling(static_cast<float>(window.x) / canvas.width, static_cast<float>(window.y) / canvas.height);
-        const Rect to = toWindow(from);
-        const SDL_Rect source{static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(from.width),
-                              static_cast<int>(from.height)};
-        const SDL_FRect target{to.x, to.y, to.width, to.height};
-        SDL_RenderCopyF(renderer_.get(), texture_.get(), &source, &target);
+    /// This part of the window, from the canvas, smoothly.
+    void stretch(const Rect& area) {
+        const Matrix toCanvas = toScreen_.inverse().value_or(Matrix{});
+        const pixman_f_transform exact{{{toCanvas.a, 0, 0}, {0, toCanvas.d, 0}, {0, 0, 1}}};
+        pixman_transform_t fixed;
+        pixman_transform_from_pixman_f_transform(&fixed, &exact);
+        auto* const pixels = const_cast<std::uint32_t*>(painter_->pixels().data());
+        inBands(area, [&](const Rect& band) {
+            // A header each, since compositing may note things in the source's.
+            const PixmanImage canvas(pixman_image_create_bits(PIXMAN_x8r8g8b8, painter_->width(), painter_->height(),
+                                                              pixels, painter_->width() * 4));
+            pixman_image_set_transform(canvas.get(), &fixed);
+            pixman_image_set_filter(canvas.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+            pixman_image_set_repeat(canvas.get(), PIXMAN_REPEAT_PAD);
+            const SDL_Rect rect = sdlRect(band);
+            pixman_image_composite32(PIXMAN_OP_SRC, canvas.get(), nullptr, screen_.get(), rect.x, rect.y, 0, 0, rect.x,
+                                     rect.y, rect.w, rect.h);
+        });
     }
 
-    void upload(const Rect& changed) {
-        const SDL_Rect area{static_cast<int>(changed.x), static_cast<int>(changed.y), static_cast<int>(changed.width),
-                            static_cast<int>(changed.height)};
-        const std::uint32_t* first = &painter_->pixels()[static_cast<std::size_t>(area.y) * painter_->width() + area.x];
-        SDL_UpdateTexture(texture_.get(), &area, first, painter_->width() * static_cast<int>(sizeof *first));
+    /// Puts this part of the canvas, or of its stretched copy, in the texture.
+    void upload(const Rect& area) {
+        const SDL_Rect rect = sdlRect(area);
+        const bool stretched = screen_ != nullptr;
+        const std::uint32_t* pixels = stretched ? screenPixels_.data() : painter_->pixels().data();
+        const int width = stretched ? screenSize_.x : painter_->width();
+        SDL_UpdateTexture(texture_.get(), &rect, &pixels[static_cast<std::size_t>(rect.y) * width + rect.x],
+                          width * static_cast<int>(sizeof *pixels));
     }
 
     Video video_;
@@ -165,6 +199,11 @@ private:
     Handle<SDL_Texture, SDL_DestroyTexture> texture_;
     Handle<SDL_Cursor, SDL_FreeCursor> hand_{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
     std::optional<Painter> painter_;
+    SDL_Point screenSize_{};  ///< the window's, in its pixels
+    SDL_Point textureSize_{};
+    Matrix toScreen_;  ///< from the canvas
+    std::vector<std::uint32_t> screenPixels_;
+    PixmanImage screen_;       ///< the canvas stretched to the window, where the renderer's own stretching is slow
     bool stale_ = true;        ///< the window no longer shows the texture
     bool keepsFrame_ = false;  ///< the renderer draws into the window itself, so what is not redrawn stays
 };
