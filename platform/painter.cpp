@@ -111,9 +111,14 @@ Rect Painter::paint(const Clip& root) {
     // The pictures are found first, in one thread: finding one may decode it, and push another out of the cache.
     const Rect onStage = toCanvas_.inverse().value_or(Matrix{})(changed);
     const auto cover = std::find_if(shown_->rbegin(), shown_->rend(), [&](auto& s) { return hides(s, onStage); });
+    const auto first = cover == shown_->rend() ? shown_->begin() : cover.base() - 1;
+    std::vector<std::pair<std::shared_ptr<const Package>, const Picture*>> wanted;
+    for (auto sprite = first; sprite != shown_->end(); ++sprite) {
+        if (!onCanvas(*sprite).intersected(changed).empty()) wanted.emplace_back(sprite->package, sprite->picture);
+    }
+    cache_.prefetch(wanted);
     std::vector<Layer> layers;
-    for (auto sprite = cover == shown_->rend() ? shown_->begin() : cover.base() - 1; sprite != shown_->end();
-         ++sprite) {
+    for (auto sprite = first; sprite != shown_->end(); ++sprite) {
         const Rect area = onCanvas(*sprite).intersected(changed);
         pixman_image_t* image = area.empty() ? nullptr : cache_.get(sprite->package, *sprite->picture);
         if (image) layers.push_back({&*sprite, PixmanImage(pixman_image_ref(image)), area});

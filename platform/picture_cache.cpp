@@ -7,6 +7,8 @@
 #include <cmath>
 #include <iostream>
 
+#include "platform/bands.hpp"
+
 namespace latchwick {
 
 PixmanImage decodePicture(const Picture& picture, int width, int height) {
@@ -41,22 +43,55 @@ PictureCache::Size PictureCache::decodedSize(const Picture& picture) const {
 }
 
 pixman_image_t* PictureCache::get(const std::shared_ptr<const Package>& package, const Picture& picture) {
-    auto entry = entries_.find(&picture);
-    if (entry == entries_.end()) {
-        const Size size = decodedSize(picture);
-        while (!entries_.empty() && bytes_ + size.bytes() > budget) {
-            const auto oldest = std::ranges::min_element(entries_, {}, [](auto& held) { return held.second.lastUse; });
-            bytes_ -= oldest->second.bytes;
-            entries_.erase(oldest);
-        }
-        PixmanImage image = size.bytes() <= budget ? decodePicture(picture, size.width, size.height) : nullptr;
-        if (!image) std::cerr << "latchwick: a damaged picture is left out\n";
-        const std::size_t bytes = image ? size.bytes() : 0;
-        bytes_ += bytes;
-        entry = entries_.emplace(&picture, Entry{package, std::move(image), bytes, 0}).first;
+    if (const auto entry = entries_.find(&picture); entry != entries_.end()) {
+        entry->second.lastUse = ++uses_;
+        return entry->second.image.get();
     }
-    entry->second.lastUse = ++uses_;
-    return entry->second.image.get();
+    const Size size = decodedSize(picture);
+    makeRoom(size);
+    return keep(package, picture, size.bytes() <= budget ? decodePicture(picture, size.width, size.height) : nullptr);
+}
+
+void PictureCache::prefetch(const std::vector<std::pair<std::shared_ptr<const Package>, const Picture*>>& wanted) {
+    std::vector<std::pair<std::shared_ptr<const Package>, const Picture*>> missing;
+    std::size_t bytes = 0;
+    for (const auto& [package, picture] : wanted) {
+        const std::size_t size = decodedSize(*picture).bytes();
+        const bool known = entries_.contains(picture) ||
+                           std::ranges::any_of(missing, [&](const auto& each) { return each.second == picture; });
+        // No more than the budget holds at once, so that nothing decoded here pushes out another of them.
+        if (known || bytes + size > budget / 2) continue;
+        missing.emplace_back(package, picture);
+        bytes += size;
+    }
+    if (missing.size() < 2) return;
+    std::vector<PixmanImage> decoded(missing.size());
+    inParallel(missing.size(), [&](std::size_t job) {
+        const Size size = decodedSize(*missing[job].second);
+        decoded[job] = decodePicture(*missing[job].second, size.width, size.height);
+    });
+    for (std::size_t job = 0; job < missing.size(); ++job) {
+        makeRoom(decodedSize(*missing[job].second));
+        keep(missing[job].first, *missing[job].second, std::move(decoded[job]));
+    }
+}
+
+void PictureCache::makeRoom(const Size& size) {
+    while (!entries_.empty() && bytes_ + size.bytes() > budget) {
+        const auto oldest = std::ranges::min_element(entries_, {}, [](auto& held) { return held.second.lastUse; });
+        bytes_ -= oldest->second.bytes;
+        entries_.erase(oldest);
+    }
+}
+
+pixman_image_t* PictureCache::keep(const std::shared_ptr<const Package>& package, const Picture& picture,
+                                   PixmanImage image) {
+    if (!image) std::cerr << "latchwick: a damaged picture is left out\n";
+    const std::size_t bytes = image ? decodedSize(picture).bytes() : 0;
+    bytes_ += bytes;
+    Entry& entry = entries_.emplace(&picture, Entry{package, std::move(image), bytes, 0}).first->second;
+    entry.lastUse = ++uses_;
+    return entry.image.get();
 }
 
 bool PictureCache::prepareOne(const std::shared_ptr<const Package>& package) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/handle.hpp"
 #include "stage/package.hpp"
@@ -24,6 +25,8 @@ public:
 
     /// Valid until the next call. Null for a picture that cannot be decoded, which is reported once.
     pixman_image_t* get(const std::shared_ptr<const Package>& package, const Picture& picture);
+    /// Decodes those of these pictures that are missing, side by side, so that getting them then finds them ready.
+    void prefetch(const std::vector<std::pair<std::shared_ptr<const Package>, const Picture*>>& wanted);
     /// Decodes one picture of the package that is still missing, if that pushes no other out.
     bool prepareOne(const std::shared_ptr<const Package>& package);
     /// Forgets the pictures of packages that have been unloaded.
@@ -46,6 +49,9 @@ private:
     };
 
     Size decodedSize(const Picture& picture) const;
+    /// Makes room for a picture of this size by forgetting those longest unused.
+    void makeRoom(const Size& size);
+    pixman_image_t* keep(const std::shared_ptr<const Package>& package, const Picture& picture, PixmanImage image);
 
     Point scale_;
     std::map<const Picture*, Entry> entries_;
