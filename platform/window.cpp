@@ -91,7 +91,15 @@ public:
         SDL_SetWindowMinimumSize(window_.get(), smallestWindow.x, smallestWindow.y);
         renderer_.reset(checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC)));
         SDL_RendererInfo info{};
-        keepsFrame_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+            // Without a graphics card the canvas goes straight into the window's own pixels, stretched on every core,
+            // and only what changed is sent to the screen.
+            renderer_.reset();
+            const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+            ownPixels_ = surface && surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0xFF0000U &&
+                         surface->format->Gmask == 0xFF00U && surface->format->Bmask == 0xFFU;
+            if (!ownPixels_) renderer_.reset(checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC)));
+        }
         SDL_StopTextInput();  // nothing is ever typed
     }
 
@@ -108,24 +116,24 @@ public:
     }
 
     void show(const Clip& root) {
-        if (stale_ || !painter_) fitCanvas();
+        SDL_Surface* surface = ownPixels_ ? SDL_GetWindowSurface(window_.get()) : nullptr;
+        if (ownPixels_ && !surface) return;
+        if (stale_ || !painter_) fitCanvas(surface);
         const Rect changed = painter_->paint(root);
         if (changed.empty() && !stale_) return;
-        if (keepsFrame_) {
-            // Only what changed is stretched onto the window, with a margin so that its edges blend as a whole
-            // frame's would; the rest of the window still shows the last frame.
-            const Rect window{0, 0, static_cast<float>(screenSize_.x), static_cast<float>(screenSize_.y)};
+        if (surface) {
+            // With a margin, so that the edges of what changed blend as a whole frame's would.
+            const Rect window{0, 0, static_cast<float>(surface->w), static_cast<float>(surface->h)};
             const Rect area = stale_ ? window : toScreen_(changed.grown(2)).roundedOut().intersected(window);
-            if (screen_) stretch(area);
-            upload(area);
+            stretch(surface, area);
             const SDL_Rect rect = sdlRect(area);
-            SDL_RenderCopy(renderer_.get(), texture_.get(), &rect, &rect);
+            SDL_UpdateWindowSurfaceRects(window_.get(), &rect, 1);
         } else {
             if (!changed.empty()) upload(changed);
             SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+            SDL_RenderPresent(renderer_.get());
         }
         stale_ = false;
-        SDL_RenderPresent(renderer_.get());
     }
 
     Painter& painter() { return painter_.value(); }
@@ -141,56 +149,54 @@ private:
                 static_cast<int>(area.height)};
     }
 
-    /// The canvas is the window's size, up to the art's own. A renderer that draws into the window itself is given
-    /// the canvas stretched to the window, since its own stretching is slow and uses one core.
-    void fitCanvas() {
-        SDL_GetRendererOutputSize(renderer_.get(), &screenSize_.x, &screenSize_.y);
-        const SDL_Point size{std::clamp(screenSize_.x, 1, largestCanvas.x),
-                             std::clamp(screenSize_.y, 1, largestCanvas.y)};
-        if (painter_ && painter_->width() == size.x && painter_->height() == size.y &&
-            textureSize_.x == screenSize_.x && textureSize_.y == screenSize_.y)
-            return;
+    /// The canvas is the window's size, up to the art's own.
+    void fitCanvas(const SDL_Surface* surface) {
+        SDL_Point window{};
+        if (surface) {
+            window = {surface->w, surface->h};
+        } else {
+            SDL_GetRendererOutputSize(renderer_.get(), &window.x, &window.y);
+        }
+        const SDL_Point size{std::clamp(window.x, 1, largestCanvas.x), std::clamp(window.y, 1, largestCanvas.y)};
+        toScreen_ = Matrix::scaling(static_cast<float>(window.x) / static_cast<float>(size.x),
+                                    static_cast<float>(window.y) / static_cast<float>(size.y));
+        if (painter_ && painter_->width() == size.x && painter_->height() == size.y) return;
         painter_.emplace(size.x, size.y);
-        toScreen_ = Matrix::scaling(static_cast<float>(screenSize_.x) / static_cast<float>(size.x),
-                                    static_cast<float>(screenSize_.y) / static_cast<float>(size.y));
-        const bool stretched = keepsFrame_ && (size.x != screenSize_.x || size.y != screenSize_.y);
-        textureSize_ = stretched ? screenSize_ : size;
-        screenPixels_.assign(stretched ? static_cast<std::size_t>(screenSize_.x) * screenSize_.y : 0, 0);
-        screen_.reset(stretched ? pixman_image_create_bits(PIXMAN_x8r8g8b8, screenSize_.x, screenSize_.y,
-                                                           screenPixels_.data(), screenSize_.x * 4)
-                                : nullptr);
-        texture_.reset(checked(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                                 textureSize_.x, textureSize_.y)));
+        if (!surface) {
+            texture_.reset(checked(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XRGB8888,
+                                                     SDL_TEXTUREACCESS_STREAMING, size.x, size.y)));
+        }
     }
 
-    /// This part of the window, from the canvas, smoothly.
-    void stretch(const Rect& area) {
+    /// This part of the window's own pixels, from the canvas: smoothly where the two differ in size.
+    void stretch(SDL_Surface* surface, const Rect& area) {
         const Matrix toCanvas = toScreen_.inverse().value_or(Matrix{});
+        const bool same = toCanvas.a == 1 && toCanvas.d == 1;
         const pixman_f_transform exact{{{toCanvas.a, 0, 0}, {0, toCanvas.d, 0}, {0, 0, 1}}};
         pixman_transform_t fixed;
         pixman_transform_from_pixman_f_transform(&fixed, &exact);
         auto* const pixels = const_cast<std::uint32_t*>(painter_->pixels().data());
+        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        const PixmanImage screen(pixman_image_create_bits(
+            PIXMAN_x8r8g8b8, surface->w, surface->h, static_cast<std::uint32_t*>(surface->pixels), surface->pitch));
         inBands(area, [&](const Rect& band) {
             // A header each, since compositing may note things in the source's.
             const PixmanImage canvas(pixman_image_create_bits(PIXMAN_x8r8g8b8, painter_->width(), painter_->height(),
                                                               pixels, painter_->width() * 4));
             pixman_image_set_transform(canvas.get(), &fixed);
-            pixman_image_set_filter(canvas.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+            pixman_image_set_filter(canvas.get(), same ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
             pixman_image_set_repeat(canvas.get(), PIXMAN_REPEAT_PAD);
             const SDL_Rect rect = sdlRect(band);
-            pixman_image_composite32(PIXMAN_OP_SRC, canvas.get(), nullptr, screen_.get(), rect.x, rect.y, 0, 0, rect.x,
+            pixman_image_composite32(PIXMAN_OP_SRC, canvas.get(), nullptr, screen.get(), rect.x, rect.y, 0, 0, rect.x,
                                      rect.y, rect.w, rect.h);
         });
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     }
 
-    /// Puts this part of the canvas, or of its stretched copy, in the texture.
-    void upload(const Rect& area) {
-        const SDL_Rect rect = sdlRect(area);
-        const bool stretched = screen_ != nullptr;
-        const std::uint32_t* pixels = stretched ? screenPixels_.data() : painter_->pixels().data();
-        const int width = stretched ? screenSize_.x : painter_->width();
-        SDL_UpdateTexture(texture_.get(), &rect, &pixels[static_cast<std::size_t>(rect.y) * width + rect.x],
-                          width * static_cast<int>(sizeof *pixels));
+    void upload(const Rect& changed) {
+        const SDL_Rect area = sdlRect(changed);
+        const std::uint32_t* first = &painter_->pixels()[static_cast<std::size_t>(area.y) * painter_->width() + area.x];
+        SDL_UpdateTexture(texture_.get(), &area, first, painter_->width() * static_cast<int>(sizeof *first));
     }
 
     Video video_;
@@ -199,13 +205,9 @@ private:
     Handle<SDL_Texture, SDL_DestroyTexture> texture_;
     Handle<SDL_Cursor, SDL_FreeCursor> hand_{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
     std::optional<Painter> painter_;
-    SDL_Point screenSize_{};  ///< the window's, in its pixels
-    SDL_Point textureSize_{};
-    Matrix toScreen_;  ///< from the canvas
-    std::vector<std::uint32_t> screenPixels_;
-    PixmanImage screen_;       ///< the canvas stretched to the window, where the renderer's own stretching is slow
-    bool stale_ = true;        ///< the window no longer shows the texture
-    bool keepsFrame_ = false;  ///< the renderer draws into the window itself, so what is not redrawn stays
+    Matrix toScreen_;         ///< from the canvas to the window's pixels
+    bool stale_ = true;       ///< the window no longer shows the canvas
+    bool ownPixels_ = false;  ///< the canvas goes into the window's own pixels, and no renderer is used
 };
 
 Window::Window(const std::string& title, std::optional<std::pair<int, int>> size)
