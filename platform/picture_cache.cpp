@@ -55,13 +55,13 @@ pixman_image_t* PictureCache::get(const std::shared_ptr<const Package>& package,
 void PictureCache::prefetch(const std::vector<std::pair<std::shared_ptr<const Package>, const Picture*>>& wanted) {
     std::vector<std::pair<std::shared_ptr<const Package>, const Picture*>> missing;
     std::size_t bytes = 0;
-    for (const auto& [package, picture] : wanted) {
-        const std::size_t size = decodedSize(*picture).bytes();
-        const bool known = entries_.contains(picture) ||
-                           std::ranges::any_of(missing, [&](const auto& each) { return each.second == picture; });
+    for (const auto& one : wanted) {
+        const std::size_t size = decodedSize(*one.second).bytes();
+        const bool known = entries_.contains(one.second) ||
+                           std::ranges::any_of(missing, [&](const auto& each) { return each.second == one.second; });
         // No more than the budget holds at once, so that nothing decoded here pushes out another of them.
         if (known || bytes + size > budget / 2) continue;
-        missing.emplace_back(package, picture);
+        missing.push_back(one);
         bytes += size;
     }
     if (missing.size() < 2) return;
