@@ -43,6 +43,7 @@ void level49(Room& room) {
     // The mark board: each brand's two keys picked with one of its four locks marks the lock done; all twenty done, the
     // board gives the file.
     grouptriples(room, img(6), "door3", {.solved = marksPaired, .items = {itm(4)}}, {.groups = 5});
+    lockhint(room, img(6), "hint6", "door3", marksPaired);
     looseItem(room, img(7), itm(5), "click7");
 
     // The chalk tally by the door opens the nail box on the poker.
