@@ -31,6 +31,7 @@ void level42(Room& room) {
     // The crank fitted, the churn turns and its lid lifts on the gingerbread box.
     holder(room, img(3), "door1", {.end = 15, .items = {itm(2)}, .open = {churnOpen}});
     droprule(room, img(3), {crank}, "door1").showFrame("door1.butter", 2).play("door1").useUp().set(churnOpen);
+    viewrestore(room, img(3), "door1.butter", 2, {churnOpen});
 
     // Its eleven biscuits, pressed in the order of the numbers iced on them, open its drawer on the cupboard key.
     examineview(room, gingerbreadBox, img(4));

@@ -29,6 +29,7 @@ void level45(Room& room) {
     // Set on the cabinet's empty stand, the ball lights and the cabinet opens on the planchette.
     holder(room, img(4), "door1", {.end = 15, .items = {itm(3)}, .open = {cabinetOpen}});
     droprule(room, img(4), {crystalBall}, "door1").showFrame("door1.ball", 2).play("door1").useUp().set(cabinetOpen);
+    viewrestore(room, img(4), "door1.ball", 2, {cabinetOpen});
 
     // On the talking board the planchette glides to four signs, and they stay written in smoke above it: the writing
     // box's four dials.
